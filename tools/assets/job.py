@@ -2,6 +2,8 @@
 
 import hashlib
 import subprocess
+import tomllib
+from contextlib import contextmanager
 from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable
@@ -45,6 +47,27 @@ def read_source(path: Path, parse: Callable):
         return parse(path.read_text(encoding="utf-8"))
     except Exception as error:
         raise BrokenSource(path, error) from error
+
+
+def read_table(path: Path) -> dict:
+    """A TOML file's content, or nothing if there is no such file."""
+    return read_source(path, tomllib.loads) if path.exists() else {}
+
+
+@contextmanager
+def naming(row: str):
+    """Puts the name of a table's row in front of whatever goes wrong with it."""
+    try:
+        yield
+    except KeyError as error:
+        raise SourceError(f'"{row}": {error} is missing or unknown') from error
+    except Exception as error:
+        raise SourceError(f'"{row}": {error}') from error
+
+
+def tool_files(*names: str) -> list[Path]:
+    """Files of the builder itself, as inputs of the jobs that must run again when they change."""
+    return [Path(__file__).parent / name for name in names]
 
 
 def command(*words, stdin: bytes | None = None) -> bytes:
