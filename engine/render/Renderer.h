@@ -1,0 +1,77 @@
+// Draws textured rectangles with OpenGL ES 2, in as few calls as their order allows. Filling pixels is what costs,
+// so it leaves out what can't be seen and draws opaque pictures without blending.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Geometry.h"
+#include "core/Ref.h"
+#include "render/Texture.h"
+
+namespace engine {
+
+enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha };
+
+struct Blend {
+  BlendFactor source;
+  BlendFactor destination;
+
+  constexpr bool operator==(const Blend&) const = default;
+};
+
+inline constexpr Blend kBlendNormal{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+inline constexpr Blend kBlendAdd{BlendFactor::One, BlendFactor::One};
+inline constexpr Blend kBlendReplace{BlendFactor::One, BlendFactor::Zero};
+
+class Renderer {
+ public:
+  Renderer() = default;
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Clears the bound surface to black and stretches `window` over its `pixels`.
+  void beginFrame(Size pixels, Size window);
+  /// The same for a bound texture, whose rows run the other way.
+  void beginTexture(Size size, std::optional<Color> clear);
+  void endFrame() { flush(); }
+
+  /// Draws `part` of the texture into `place`. `tint` is premultiplied.
+  void draw(const Ref<Texture>& texture, Rect part, Rect place, const Affine& toWorld, Color tint, Blend blend);
+
+  /// Limits drawing to a rectangle in world coordinates, until it is called with none.
+  void setClip(std::optional<Rect> clip);
+  void setColorMask(bool red, bool green, bool blue, bool alpha);
+
+  /// Draw calls since the frame began.
+  int drawCalls() const { return drawCalls_; }
+
+  /// GL names belong to the context that made them. This number changes when that context is gone.
+  unsigned contextNumber() const { return contextNumber_; }
+  void forgetContext();
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 texturePoint;
+    Color tint;
+  };
+
+  void begin(Size pixels, Size window, bool topRowFirst, std::optional<Color> clear);
+  void flush();
+
+  unsigned contextNumber_ = 1;
+  unsigned program_ = 0;
+  Size pixels_;
+  Rect window_;
+  Affine toDevice_;
+  int drawCalls_ = 0;
+
+  std::vector<Vertex> vertices_;
+  Ref<Texture> batchTexture_;
+  Blend batchBlend_ = kBlendNormal;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "storage/Files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "core/Log.h"
+#include "core/Services.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
+}
+
+bool writeFile(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+
+  const fs::path draft = fs::path(path) += ".part";
+  bool written = false;
+  if (std::FILE* file = std::fopen(draft.c_str(), "wb")) {
+    written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+              fsync(fileno(file)) == 0;
+    written = std::fclose(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0;
+  }
+  if (!written) {
+    fs::remove(draft, error);
+    logInfo("Can't write {}", path.string());
+  }
+  return written;
+}
+
+std::optional<fs::path> Files::findAsset(const std::string& name) const {
+  // The folder is flat, so a name read from an atlas or a particle file can't lead out of it.
+  const fs::path path = assets_ / fs::path(name).filename();
+  if (std::error_code error; fs::is_regular_file(path, error)) return path;
+  reportMissing(name);
+  return std::nullopt;
+}
+
+std::optional<std::string> Files::readAsset(const std::string& name) const {
+  const std::optional<fs::path> path = findAsset(name);
+  std::optional<std::string> bytes = path ? readFile(*path) : std::nullopt;
+  if (!bytes) reportMissing(name, "can't be read");
+  return bytes;
+}
+
+}  // namespace engine
