@@ -29,7 +29,7 @@ def power(samples: np.ndarray) -> np.ndarray:
 def without_silence(samples: np.ndarray, longest_pause: float) -> np.ndarray:
     """Cuts the silence off both ends, and the middle out of every longer pause."""
     level = power(samples)
-    sounding = level > level.max() * 10**-3.8
+    sounding = level > level.max() * 10**-4.2
     keep = ndimage.maximum_filter1d(sounding, count(longest_pause))
     first, last = np.flatnonzero(sounding)[[0, -1]]
     keep[:first] = keep[last:] = False
@@ -61,4 +61,5 @@ def write_mp3(path: Path, samples: np.ndarray):
     """LAME notes its padding in the header, so the game gets back exactly these samples and loops have no gap."""
     mode = "m" if samples.ndim == 1 else "j"
     pcm = np.round(samples * 32767).astype("<i2").tobytes()
-    command("lame", "--quiet", "-r", "-s", RATE / 1000, "--resample", RATE / 1000, "-m", mode, "-V", 3, "-", path, stdin=pcm)
+    rates = "-s", RATE / 1000, "--resample", RATE / 1000
+    command("lame", "--quiet", "-r", *rates, "-m", mode, "-V", 3, "-", path, stdin=pcm)

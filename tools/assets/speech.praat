@@ -27,7 +27,7 @@ last = Get time from index: points
 mean = Get mean (points): 0, 0
 Formula: "min (6, max (-5, melody * 12 * log2 (self / mean)))"
 Formula: "self + swell * (sin (pi * ((x - first) / (last - first)) ^ 0.7) - 0.6)"
-Formula: "self + rise * max (0, 1 - (last - x) / 0.3) + quaver * sin (2 * pi * 6 * x)"
+Formula: "self + rise * max (0, 1 - (last - x) / 0.35) + quaver * sin (2 * pi * 6 * x)"
 Formula: "mean / timbre * 2 ^ ((self + pitch) / 12)"
 plusObject: manipulation
 Replace pitch tier
