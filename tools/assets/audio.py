@@ -44,7 +44,7 @@ def faded(samples: np.ndarray, start: float = 0.002, end: float = 0.012) -> np.n
 def loudness(samples: np.ndarray) -> float:
     """In dB below full scale, over the stretches that sound. Bass counts less, as on a tablet's loudspeaker."""
     mono = samples if samples.ndim == 1 else samples.mean(axis=1)
-    level = power(signal.sosfilt(signal.butter(1, 200, "highpass", fs=RATE, output="sos"), mono))
+    level = power(signal.sosfilt(signal.butter(1, 130, "highpass", fs=RATE, output="sos"), mono))
     if not level.max() > 0:
         raise SourceError("it is silent")
     return 10 * np.log10(level[level > level.max() / 100].mean())

@@ -16,7 +16,7 @@ def synthesise(folder: Path, name: str, effect: dict, recipes: Path):
         random.seed(name)
         samples = runpy.run_path(str(recipes))[effect["recipe"]]()
         if not effect.get("loop"):
-            samples = audio.faded(samples)
+            samples = audio.faded(audio.without_silence(samples, longest_pause=1))
         length = len(samples) / audio.RATE
         if length > effect.get("seconds", length):
             raise SourceError(f"lasts {length:.2f} s, but is cut off after {effect['seconds']} s")
