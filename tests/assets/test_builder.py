@@ -37,10 +37,10 @@ class Builder(unittest.TestCase):
         return subprocess.run(words, capture_output=True, text=True, check=False)
 
     def build(self) -> dict[str, int]:
-        """When each built file was written."""
+        """When each picture was written."""
         result = self.run_builder()
         self.assertEqual(result.returncode, 0, result.stderr)
-        return {path.name: path.stat().st_mtime_ns for path in self.out.iterdir()}
+        return {path.name: path.stat().st_mtime_ns for path in self.out.glob("*.png")}
 
     def assert_stops_with(self, *words: str):
         result = self.run_builder()
