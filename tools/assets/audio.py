@@ -62,4 +62,4 @@ def write_mp3(path: Path, samples: np.ndarray):
     mode = "m" if samples.ndim == 1 else "j"
     pcm = np.round(samples * 32767).astype("<i2").tobytes()
     rates = "-s", RATE / 1000, "--resample", RATE / 1000
-    command("lame", "--quiet", "-r", *rates, "-m", mode, "-V", 3, "-", path, stdin=pcm)
+    command("lame", "--quiet", "-r", *rates, "-m", mode, "-V", 5, "-", path, stdin=pcm)
