@@ -142,11 +142,11 @@ Action place(Vec2 position) {
   return instant([=](Node& node) { node.setPosition(position); });
 }
 
-Action show() {
+Action appear() {
   return instant([](Node& node) { node.show(); });
 }
 
-Action hide() {
+Action vanish() {
   return instant([](Node& node) { node.hide(); });
 }
 
@@ -161,15 +161,17 @@ Action flipX(bool flipped) {
 Action animate(float secondsEach, std::vector<std::string> pictures) {
   std::vector<Action> frames;
   for (std::string& picture : pictures) {
-    frames.push_back(instant([name = std::move(picture)](Node& node) { dynamic_cast<Sprite&>(node).setPicture(name); }));
+    frames.push_back(
+        instant([name = std::move(picture)](Node& node) { dynamic_cast<Sprite&>(node).setPicture(name); }));
     frames.push_back(delay(secondsEach));
   }
   return sequence(std::move(frames));
 }
 
-Action progress(float seconds, float fromPercent, float toPercent) {
-  return everyFrame(
-      seconds, [=](Node& node, float t) { dynamic_cast<ProgressBar&>(node).setPercent(mix(fromPercent, toPercent, t)); });
+Action progressFromTo(float seconds, float fromPercent, float toPercent) {
+  return everyFrame(seconds, [=](Node& node, float t) {
+    dynamic_cast<ProgressBar&>(node).setPercent(mix(fromPercent, toPercent, t));
+  });
 }
 
 }  // namespace engine::act

@@ -1,6 +1,6 @@
 // The actions that the engine brings. The time comes first in each; start values are read when the action begins.
 //
-//   icon->run(sequence(delay(0.2f), show(), scaleTo(0.3f, 1, Ease::BackOut)));
+//   icon->run(sequence(delay(0.2f), appear(), scaleTo(0.3f, 1, Ease::BackOut)));
 #pragma once
 
 #include <cstdint>
@@ -65,8 +65,8 @@ Action fadeOut(float seconds);
 
 // These take no time.
 Action place(Vec2 position);
-Action show();
-Action hide();
+Action appear();
+Action vanish();
 Action removeSelf();
 
 // These are for sprites.
@@ -75,6 +75,6 @@ Action flipX(bool flipped);
 Action animate(float secondsEach, std::vector<std::string> pictures);
 
 /// For a ProgressBar.
-Action progress(float seconds, float fromPercent, float toPercent);
+Action progressFromTo(float seconds, float fromPercent, float toPercent);
 
 }  // namespace engine::act

@@ -14,7 +14,9 @@ float backIn(float t, float pull) { return t * t * ((pull + 1) * t - pull); }
 /// A fall and three hops, each a quarter as high as the one before.
 float bounceOut(float t) {
   const float x = t * 2.75f;
-  const auto hop = [x](float middle, float halfWidth) { return 1 - halfWidth * halfWidth + (x - middle) * (x - middle); };
+  const auto hop = [x](float middle, float halfWidth) {
+    return 1 - halfWidth * halfWidth + (x - middle) * (x - middle);
+  };
   if (x < 1) return x * x;
   if (x < 2) return hop(1.5f, 0.5f);
   return x < 2.5f ? hop(2.25f, 0.25f) : hop(2.625f, 0.125f);
@@ -34,7 +36,8 @@ float eased(Ease ease, float t) {
     case Ease::Out: return 1 - (1 - t) * (1 - t);
     case Ease::BackIn: return backIn(t, kBackPull);
     case Ease::BackOut: return 1 - backIn(1 - t, kBackPull);
-    case Ease::BackInOut: return t < 0.5f ? backIn(2 * t, kBackPull * 1.525f) / 2 : 1 - backIn(2 - 2 * t, kBackPull * 1.525f) / 2;
+    case Ease::BackInOut:
+      return t < 0.5f ? backIn(2 * t, kBackPull * 1.525f) / 2 : 1 - backIn(2 - 2 * t, kBackPull * 1.525f) / 2;
     case Ease::ElasticOut: return elasticOut(t);
     case Ease::BounceOut: return bounceOut(t);
   }

@@ -14,7 +14,9 @@ struct Color {
 
   /// From channels between 0 and 1; anything else is clamped.
   static constexpr Color fromUnit(float r, float g, float b, float a) {
-    const auto byte = [](float unit) { return static_cast<std::uint8_t>(unit > 0 ? std::min(unit, 1.f) * 255 + .5f : 0); };
+    const auto byte = [](float unit) {
+      return static_cast<std::uint8_t>(unit > 0 ? std::min(unit, 1.f) * 255 + .5f : 0);
+    };
     return {byte(r), byte(g), byte(b), byte(a)};
   }
 
@@ -24,7 +26,9 @@ struct Color {
   }
   constexpr Color unpremultiplied() const {
     if (a == 0) return {0, 0, 0, 0};
-    const auto over = [this](int channel) { return static_cast<std::uint8_t>(std::min(255, (channel * 255 + a / 2) / a)); };
+    const auto over = [this](int channel) {
+      return static_cast<std::uint8_t>(std::min(255, (channel * 255 + a / 2) / a));
+    };
     return {over(r), over(g), over(b), a};
   }
   constexpr bool operator==(const Color&) const = default;

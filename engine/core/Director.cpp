@@ -22,7 +22,9 @@ void reportMissing(const std::string& name, const std::string& reason) { current
 
 // The standard distributions differ between libraries, and a seed must give the same game everywhere.
 int randomBelow(int bound) { return static_cast<int>(current->random()() % static_cast<unsigned>(bound)); }
-float randomBetween(float low, float high) { return mix(low, high, static_cast<float>(randomBelow(1 << 24)) / (1 << 24)); }
+float randomBetween(float low, float high) {
+  return mix(low, high, static_cast<float>(randomBelow(1 << 24)) / (1 << 24));
+}
 
 Director::Director(Host host, Size frameSize)
     : host_(std::move(host)),

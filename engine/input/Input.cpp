@@ -105,7 +105,8 @@ void Input::move(const Touches& moves, Node* root) {
   bool anyFreeFingerMoved = false;
   for (Finger& finger : fingers_) {
     Touch& touch = finger.touch;
-    const auto move = std::find_if(moves.begin(), moves.end(), [&](const Touch& other) { return other.id == touch.id; });
+    const auto move =
+        std::find_if(moves.begin(), moves.end(), [&](const Touch& other) { return other.id == touch.id; });
     touch.previous = touch.location;
     touch.changed = move != moves.end();
     if (touch.changed) touch.location = move->location;

@@ -10,7 +10,8 @@ namespace engine {
 
 class MenuItem : public Sprite {
  public:
-  MenuItem(const std::string& picture, std::function<void()> callback) : Sprite(picture), callback_(std::move(callback)) {}
+  MenuItem(const std::string& picture, std::function<void()> callback)
+      : Sprite(picture), callback_(std::move(callback)) {}
 
   void activate() const { callback_(); }
 

@@ -9,7 +9,9 @@ Emitter Emitter::from(const Plist& plist) {
   const auto range = [&](const std::string& key) { return Range{plist.number(key), plist.number(key + "Variance")}; };
   const auto point = [&](const std::string& key) { return Vec2{plist.number(key + "x"), plist.number(key + "y")}; };
   const auto color = [&](const std::string& key) {
-    const auto channel = [&](const char* name) { return Range{plist.number(key + name, 1), plist.number(key + "Variance" + name)}; };
+    const auto channel = [&](const char* name) {
+      return Range{plist.number(key + name, 1), plist.number(key + "Variance" + name)};
+    };
     return ColorRange{channel("Red"), channel("Green"), channel("Blue"), channel("Alpha")};
   };
 

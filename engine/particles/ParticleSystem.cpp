@@ -36,7 +36,8 @@ void ParticleSystem::update() {
     const Vec2 outward = distance > 0 ? particle.position / distance : Vec2{};
     const Vec2 sideways{-outward.y, outward.x};
     particle.velocity +=
-        (emitter_.gravity + outward * particle.radialAcceleration + sideways * particle.tangentialAcceleration) * seconds;
+        (emitter_.gravity + outward * particle.radialAcceleration + sideways * particle.tangentialAcceleration) *
+        seconds;
     particle.position += particle.velocity * seconds;
     particle.age += seconds;
   }
@@ -65,7 +66,8 @@ float ParticleSystem::pick(Emitter::Range range) {
   return range.middle + range.variance * (2 * share - 1);
 }
 
-ParticleSystem::Look ParticleSystem::pickLook(Emitter::Range size, Emitter::Range rotation, const Emitter::ColorRange& color) {
+ParticleSystem::Look ParticleSystem::pickLook(Emitter::Range size, Emitter::Range rotation,
+                                              const Emitter::ColorRange& color) {
   return {std::max(0.f, pick(size)), pick(rotation), {pick(color[0]), pick(color[1]), pick(color[2]), pick(color[3])}};
 }
 
@@ -75,7 +77,8 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
     const Look &start = particle.start, &finish = particle.finish;
     const float t = particle.age / particle.life;
     const auto channel = [&](std::size_t i) { return mix(start.color[i], finish.color[i], t); };
-    const Affine placed = Affine::of(particle.position, -mix(start.rotation, finish.rotation, t), mix(start.size, finish.size, t));
+    const Affine placed =
+        Affine::of(particle.position, -mix(start.rotation, finish.rotation, t), mix(start.size, finish.size, t));
     renderer.draw(texture_, Rect::at({}, texture_->size()), Rect::around({}, {1, 1}), toWorld * placed,
                   Color::fromUnit(channel(0), channel(1), channel(2), channel(3)).premultiplied(),
                   emitter_.additive ? kBlendAdd : kBlendNormal);

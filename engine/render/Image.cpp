@@ -59,7 +59,8 @@ std::string Image::toPng() const {
   // The child is waiting, so speed counts for more than size.
   spng_set_option(codec.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
   spng_set_option(codec.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);
-  int error = spng_encode_image(codec.get(), straight.data(), straight.size() * sizeof(Color), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  int error = spng_encode_image(codec.get(), straight.data(), straight.size() * sizeof(Color), SPNG_FMT_PNG,
+                                SPNG_ENCODE_FINALIZE);
   if (error) return {};
 
   std::size_t length = 0;

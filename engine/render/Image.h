@@ -18,7 +18,9 @@ struct Image {
 
   Image() = default;
   Image(int width, int height, Color fill = kTransparent)
-      : width(width), height(height), pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+      : width(width),
+        height(height),
+        pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
   Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
   /// `y` counts from the bottom, like everything else in the game.

@@ -14,7 +14,8 @@ class Node;
 /// `image()` is what was drawn up to the last `end`; it also brings the texture back after a lost context.
 class RenderTexture : public ImageTexture {
  public:
-  explicit RenderTexture(Size size) : ImageTexture(Image(static_cast<int>(size.width), static_cast<int>(size.height))) {}
+  explicit RenderTexture(Size size)
+      : ImageTexture(Image(static_cast<int>(size.width), static_cast<int>(size.height))) {}
 
   /// Draws over what is there, unless a colour to clear to is given.
   void begin(std::optional<Color> clear = std::nullopt);

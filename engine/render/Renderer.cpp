@@ -36,7 +36,8 @@ constexpr const char* kFragmentShader = R"(
 
 GLuint buildProgram() {
   const GLuint program = glCreateProgram();
-  for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+  for (const auto& [type, source] :
+       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -106,7 +107,8 @@ void Renderer::begin(Size pixels, Size window, bool topRowFirst, std::optional<C
   }
 }
 
-void Renderer::draw(const Ref<Texture>& texture, Rect part, Rect place, const Affine& toWorld, Color tint, Blend blend) {
+void Renderer::draw(const Ref<Texture>& texture, Rect part, Rect place, const Affine& toWorld, Color tint,
+                    Blend blend) {
   const bool clearPixelsDoNothing = blend.destination != BlendFactor::Zero;
   if (isEmpty(part) || (clearPixelsDoNothing && tint.a == 0) || !toWorld.bounds(place).intersects(window_)) return;
 

@@ -33,7 +33,8 @@ std::optional<Image> loadImage(const std::string& file) { return readPng(file, &
 Ref<Texture> TextureCache::load(const std::string& file) {
   const auto [entry, isNew] = textures_.try_emplace(file);
   if (isNew) {
-    if (const std::optional<Size> size = readPng(file, &Image::sizeOfPng)) entry->second = make<FileTexture>(file, *size);
+    if (const std::optional<Size> size = readPng(file, &Image::sizeOfPng))
+      entry->second = make<FileTexture>(file, *size);
   }
   return entry->second;
 }

@@ -12,7 +12,8 @@ Layer::Layer() {
 
 void Layer::onTouchesBegan(const Touches& touches) {
   const Touch& touch = touches.front();
-  const Touch* earlier = followedFinger_ && followedFinger_ != touch.id ? director().input().finger(*followedFinger_) : nullptr;
+  const Touch* earlier =
+      followedFinger_ && followedFinger_ != touch.id ? director().input().finger(*followedFinger_) : nullptr;
   followedFinger_ = touch.id;
   if (const auto point = earlier ? toLocal(earlier->location) : std::nullopt) touchEnded(*point);
   if (!isTouchEnabled() || !isOnStage()) return;

@@ -1,9 +1,9 @@
 #include "scene/Node.h"
 
 #include <algorithm>
-#include <utility>
 #include <cassert>
 #include <tuple>
+#include <utility>
 
 #include "core/Director.h"
 #include "scene/Sprite.h"
@@ -15,7 +15,9 @@ Node::~Node() {
   for (const Ref<Node>& child : children_) child->parent_ = nullptr;
 }
 
-Sprite* Node::addSprite(const std::string& picture, const Placement& placement) { return add<Sprite>(placement, picture); }
+Sprite* Node::addSprite(const std::string& picture, const Placement& placement) {
+  return add<Sprite>(placement, picture);
+}
 
 void Node::adopt(const Ref<Node>& child, const Placement& placement) {
   assert(!child->parent_);
@@ -53,7 +55,8 @@ const std::vector<Ref<Node>>& Node::children() {
 }
 
 Node* Node::childWithTag(int tag) const {
-  const auto found = std::find_if(children_.begin(), children_.end(), [tag](const auto& child) { return child->tag_ == tag; });
+  const auto found =
+      std::find_if(children_.begin(), children_.end(), [tag](const auto& child) { return child->tag_ == tag; });
   return found == children_.end() ? nullptr : found->get();
 }
 

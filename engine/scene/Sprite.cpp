@@ -34,7 +34,8 @@ void Sprite::fitTexture(Ref<Texture> texture) {
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
-  const Affine flip{flipX_ ? -1.f : 1.f, 0, 0, flipY_ ? -1.f : 1.f, {flipX_ ? size().width : 0, flipY_ ? size().height : 0}};
+  const Affine flip{
+      flipX_ ? -1.f : 1.f, 0, 0, flipY_ ? -1.f : 1.f, {flipX_ ? size().width : 0, flipY_ ? size().height : 0}};
   drawPart(renderer, toWorld * flip, part_, Rect::at({}, size()));
 }
 

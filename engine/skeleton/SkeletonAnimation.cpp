@@ -39,7 +39,8 @@ SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::str
   schedule(&SkeletonAnimation::update);
 }
 
-std::optional<SkeletonAnimation::Entry> SkeletonAnimation::entryFor(const std::string& name, bool loop, float delay) const {
+std::optional<SkeletonAnimation::Entry> SkeletonAnimation::entryFor(const std::string& name, bool loop,
+                                                                    float delay) const {
   if (const auto* animation = lookUp(data_.animations, name)) return Entry{name, animation, loop, delay};
   reportMissing(name, "no such animation");
   return std::nullopt;
@@ -68,7 +69,9 @@ std::string SkeletonAnimation::currentAnimation(int track) const {
   return tracks_.contains(track) ? tracks_.at(track).front().name : "";
 }
 
-bool SkeletonAnimation::hasQueuedAnimation(int track) const { return tracks_.contains(track) && tracks_.at(track).size() > 1; }
+bool SkeletonAnimation::hasQueuedAnimation(int track) const {
+  return tracks_.contains(track) && tracks_.at(track).size() > 1;
+}
 
 std::vector<std::string> SkeletonAnimation::animationNames() const {
   std::vector<std::string> names;
@@ -142,8 +145,8 @@ void SkeletonAnimation::pose() {
     Bone& bone = bones_[i];
     if (fadeLeft_ > 0) {
       const BonePose& old = fadingPose_[i].local;
-      bone.local = {mix(bone.local.position, old.position, fadeLeft_), mix(bone.local.rotation, old.rotation, fadeLeft_),
-                    mix(bone.local.scale, old.scale, fadeLeft_)};
+      bone.local = {mix(bone.local.position, old.position, fadeLeft_),
+                    mix(bone.local.rotation, old.rotation, fadeLeft_), mix(bone.local.scale, old.scale, fadeLeft_)};
     }
     bone.world = Affine::of(bone.local.position, bone.local.rotation, bone.local.scale);
     bone.worldScale = bone.local.scale;
@@ -165,7 +168,9 @@ void SkeletonAnimation::apply(const Entry& entry) {
     const std::size_t i = timeline.target;
     switch (timeline.kind) {
       case Timeline::Kind::Rotate: bones_[i].local.rotation = data_.bones[i].setup.rotation + value[0]; break;
-      case Timeline::Kind::Translate: bones_[i].local.position = data_.bones[i].setup.position + Vec2{value[0], value[1]}; break;
+      case Timeline::Kind::Translate:
+        bones_[i].local.position = data_.bones[i].setup.position + Vec2{value[0], value[1]};
+        break;
       case Timeline::Kind::Scale: bones_[i].local.scale = data_.bones[i].setup.scale * Scale{value[0], value[1]}; break;
       case Timeline::Kind::Color: slots_[i].color = value; break;
     }
@@ -196,8 +201,10 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& toWorld) {
     }
     const auto& [r, g, b, a] = slots_[i].color;
     const Rect part{region->x, page_->size().height - region->top(), region->width, region->height};
-    renderer.draw(page_, part, Rect::around({}, attachment->size), toWorld * bones_[data_.slots[i].bone].world * attachment->toBone,
-                  Color::fromUnit(r, g, b, a * slots_[i].alpha * static_cast<float>(opacity()) / 255).premultiplied(), kBlendNormal);
+    renderer.draw(page_, part, Rect::around({}, attachment->size),
+                  toWorld * bones_[data_.slots[i].bone].world * attachment->toBone,
+                  Color::fromUnit(r, g, b, a * slots_[i].alpha * static_cast<float>(opacity()) / 255).premultiplied(),
+                  kBlendNormal);
   }
 }
 

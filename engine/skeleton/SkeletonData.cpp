@@ -77,7 +77,8 @@ class Reader {
   std::size_t slotIndex(const std::string& slot) const { return data_.findSlot(slot).value(); }
 
   BonePose pose(const Json& object) const {
-    return {Vec2{number(object, "x"), number(object, "y")} * scale_, number(object, "rotation"),
+    return {Vec2{number(object, "x"), number(object, "y")} * scale_,
+            number(object, "rotation"),
             {number(object, "scaleX", 1), number(object, "scaleY", 1)}};
   }
 
@@ -87,9 +88,10 @@ class Reader {
       for (const auto& entry : slot.value().items()) {
         const Json& region = entry.value();
         const BonePose placed = pose(region);
-        skin[slotIndex(slot.key())][entry.key()] = {region.value("path", entry.key()),
-                                                    Affine::of(placed.position, placed.rotation, placed.scale),
-                                                    {number(region, "width") * scale_, number(region, "height") * scale_}};
+        skin[slotIndex(slot.key())][entry.key()] = {
+            region.value("path", entry.key()),
+            Affine::of(placed.position, placed.rotation, placed.scale),
+            {number(region, "width") * scale_, number(region, "height") * scale_}};
       }
     }
     return skin;
@@ -105,7 +107,8 @@ class Reader {
     return color(key);
   }
 
-  void readTimeline(SkeletonData::Animation& animation, Timeline::Kind kind, std::size_t target, const Json& keys) const {
+  void readTimeline(SkeletonData::Animation& animation, Timeline::Kind kind, std::size_t target,
+                    const Json& keys) const {
     Timeline timeline{kind, target, {}};
     for (const Json& key : keys) {
       Timeline::Key read{number(key, "time"), values(kind, key), member(key, "curve") == "stepped", std::nullopt};
@@ -146,7 +149,8 @@ class Reader {
 }  // namespace
 
 std::optional<Timeline::Values> Timeline::at(float time) const {
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
   if (next == keys.begin()) return std::nullopt;
   const Key& key = *(next - 1);
   if (next == keys.end() || key.stepped) return key.values;

@@ -17,7 +17,8 @@ std::optional<std::string> readFile(const fs::path& path) {
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) return std::nullopt;
   std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+    return std::nullopt;
   return bytes;
 }
 

@@ -45,7 +45,8 @@ Image typeset(FT_Face face, const std::u32string& text) {
     if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING) == 0) width += wholePixels(face->glyph->advance.x + 32);
   }
   const FT_Size_Metrics& metrics = face->size->metrics;
-  Image line(std::clamp(width, 1, kLongestSide), std::clamp(wholePixels(metrics.ascender - metrics.descender), 1, kLongestSide));
+  Image line(std::clamp(width, 1, kLongestSide),
+             std::clamp(wholePixels(metrics.ascender - metrics.descender), 1, kLongestSide));
 
   int pen = kMargin;
   const int baseline = -wholePixels(metrics.descender);
@@ -67,7 +68,8 @@ Label::Label(std::string text, const std::string& font, int fontSize) : text_(st
   if (!path || FT_Init_FreeType(&library) != 0) return;
 
   FT_Face face = nullptr;
-  if (FT_New_Face(library, path->c_str(), 0, &face) == 0 && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(fontSize)) == 0) {
+  if (FT_New_Face(library, path->c_str(), 0, &face) == 0 &&
+      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(fontSize)) == 0) {
     setTexture(make<ImageTexture>(typeset(face, decodeUtf8(text_))));
   } else {
     reportMissing(file, "damaged font");

@@ -1,0 +1,61 @@
+#include "Clinic.h"
+
+#include "app/ScreenScale.h"
+#include "app/Screens.h"
+#include "app/demoClass.h"
+
+namespace clinic {
+namespace {
+
+/// After a stall the game goes on from where it was, instead of leaping ahead.
+constexpr float kLongestFrame = 0.1f;
+
+Ref<Scene> splashScene() { return Scene::of<Layer>("splash"); }
+Ref<Scene> titleScene() { return Scene::of<Layer>("title"); }
+Ref<Scene> mapScene() { return Scene::of<Layer>("map"); }
+
+Ref<Scene> levelScene(int number) {
+  switch (number) {
+    case 1: return Scene::of<Layer>("level 1");
+    case 2: return Scene::of<Layer>("level 2");
+    case 3: return Scene::of<Layer>("level 3");
+    case 4: return Scene::of<Layer>("level 4");
+    case 5: return Scene::of<Layer>("level 5");
+    case 6: return Scene::of<Layer>("level 6");
+    case 7: return Scene::of<Layer>("level 7");
+    case 8: return Scene::of<Layer>("level 8");
+    default: return Scene::of<Layer>("level 9");
+  }
+}
+
+Ref<Scene> sceneNamed(const std::string& name) {
+  if (name == "splash") return splashScene();
+  if (name == "title") return titleScene();
+  return name == "map" ? mapScene() : levelScene(std::stoi(name));
+}
+
+}  // namespace
+
+Clinic::Clinic(Host host, JavaSide& java, Size frameSize, const std::string& start)
+    : director_(std::move(host), frameSize), delegate_([start] { return sceneNamed(start); }) {
+  screens = {titleScene, mapScene, levelScene};
+  demoClass::connect(&java);
+  delegate_.applicationDidFinishLaunching();
+  director_.update(0);
+}
+
+Clinic::~Clinic() {
+  demoClass::connect(nullptr);
+  ScreenScale::reset();
+  game = {};
+}
+
+void Clinic::runFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  const std::chrono::duration<float> passed = now - lastFrame_.value_or(now);
+  lastFrame_ = now;
+  director_.update(std::min(passed.count(), kLongestFrame));
+  director_.draw();
+}
+
+}  // namespace clinic

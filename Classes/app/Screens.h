@@ -1,0 +1,20 @@
+// How screens reach one another without knowing one another. Clinic fills it in.
+#pragma once
+
+#include <functional>
+
+#include "app/Game.h"
+
+namespace clinic {
+
+/// Each call makes a new scene.
+struct Screens {
+  std::function<Ref<Scene>()> title;
+  std::function<Ref<Scene>()> map;
+  /// From 1 to kLevelCount.
+  std::function<Ref<Scene>(int number)> level;
+};
+
+inline Screens screens;
+
+}  // namespace clinic

@@ -1,0 +1,16 @@
+// The iris between two scenes: it closes on the old one and opens on the new one.
+#pragma once
+
+#include "app/Game.h"
+
+namespace clinic {
+
+class TransitionRoundFade : public Transition {
+ public:
+  TransitionRoundFade(float seconds, Ref<Scene> scene);
+};
+
+/// `irisTo(screens.map(), 1.5f)`.
+void irisTo(Ref<Scene> scene, float seconds);
+
+}  // namespace clinic

@@ -1,0 +1,62 @@
+#include "levels/LevelBase.h"
+
+#include "app/GoogleAnalytics.h"
+#include "app/Screens.h"
+#include "app/demoClass.h"
+#include "helpers/TransitionRoundFade.h"
+
+namespace clinic {
+namespace {
+
+constexpr Scale kSqueeze{1, 0.85f};
+constexpr Scale kBackgroundStretch{1, 1.25f};
+
+/// The level before may have been left with a popup open.
+void clearPopupGates() {
+  game.paint_popup = game.isPopupTouch = game.ismedicinelayeropen = false;
+  game.WhichPopUpOpen = game.isnoticeboardopen = false;
+  game.tooldone = game.thumbScale = false;
+}
+
+}  // namespace
+
+LevelBase::LevelBase(const Values& values) : values_(values) {
+  game.keyback_enable = false;
+  game.whichlevel = values.number;
+  game.isMainScreen = false;
+  clearPopupGates();
+  demoClass::Promotion_ShowHomeScreenPopup(false);
+
+  setScale(kSqueeze);
+  settingPanal_ = add<SettingPanal>({.z = values.settingPanalZ});
+  bursts_ = add<ParticleSetup>({.z = values.burstZ});
+  add<ParticleSystem>({.at = values.snowPlace, .z = values.snowZ}, "New_Snow_Falling.plist");
+  blockBackKey(5);
+  add<GoogleAnalytics>()->call_google_analytics(values.screenName);
+}
+
+void LevelBase::keyBackClicked() {
+  if (!game.keyback_enable) return;
+  if (values_.backKeyStopsEffects) audio().stopAllEffects();
+  if (closePopup()) return;
+
+  game.keyback_enable = false;
+  setKeypadEnabled(false);
+  irisTo(screens.map(), values_.leaveSeconds);
+}
+
+Sprite* LevelBase::addBackground(Node& parent, const std::string& picture) {
+  return parent.addSprite(picture, {.at = kCentre, .scale = kBackgroundStretch});
+}
+
+SkeletonAnimation* LevelBase::addCharacter(Node& parent, const std::string& name, const Placement& placement,
+                                           float loadScale) {
+  return parent.add<SkeletonAnimation>(placement, name + ".json", name + ".atlas", loadScale);
+}
+
+void LevelBase::celebrate(float burstWait, const std::string& closingLine) {
+  bursts_->ResetParticle(true, kCentre, burstWait);
+  if (!closingLine.empty()) bursts_->spare(playEffect(closingLine));
+}
+
+}  // namespace clinic

@@ -1,0 +1,53 @@
+// Plays the game without a window, from a script, and prints what it does.
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+#include "Script.h"
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadInput = 2;
+
+void print(const clinic::Player::Event& event) {
+  fmt::print("{:.2f} {} {}\n", event.time, event.kind, event.name);
+  std::fflush(stdout);
+}
+
+int fail(int status, const std::string& message) {
+  std::cerr << "replay: " << message << '\n';
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  clinic::Player::Options options{.onEvent = print};
+  std::string scriptFile;
+
+  CLI::App app("Plays Doctor Brumo's Clinic without a window, 1/60 s a frame.");
+  app.add_option("--seed", options.seed, "The same seed gives the same run");
+  app.add_option("--start", options.start, "The first screen, in place of the splash")
+      ->check(CLI::IsMember({"title", "map", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  app.add_option("--data", options.data, "The folder for settings and photos, in place of a temporary one");
+  app.add_option("SCRIPT", scriptFile, "A file of commands, or - for standard input")->required();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : kBadInput;
+  }
+
+  std::ifstream file(scriptFile);
+  if (scriptFile != "-" && !file) return fail(kBadInput, "can't read " + scriptFile);
+  try {
+    clinic::Player player(options);
+    clinic::runScript(scriptFile == "-" ? std::cin : file, player);
+  } catch (const clinic::ScriptError& error) {
+    return fail(kBadInput, error.what());
+  } catch (const std::runtime_error& error) {
+    return fail(kFailed, error.what());
+  }
+  return 0;
+}
