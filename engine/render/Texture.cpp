@@ -29,6 +29,18 @@ Rect findInk(const Image& image) {
   return grown.overlap(Rect::at({}, image.size()));
 }
 
+/// GL's format and type.
+std::pair<GLenum, GLenum> glLayout(PixelFormat format) {
+  switch (format) {
+    case PixelFormat::RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    case PixelFormat::A8: return {GL_ALPHA, GL_UNSIGNED_BYTE};
+    case PixelFormat::RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+    case PixelFormat::RGB5A1: return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
+    case PixelFormat::RGBA8888: break;
+  }
+  return {GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
 }  // namespace
 
 Texture::~Texture() {
@@ -60,6 +72,13 @@ void Texture::uploadImage(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   ink_ = findInk(image);
   opaque_ = std::all_of(image.pixels.begin(), image.pixels.end(), [](Color pixel) { return pixel.a == 255; });
+}
+
+void Texture::uploadPixels(PixelFormat format, const void* pixels) {
+  const auto [channels, type] = glLayout(format);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), static_cast<GLsizei>(size_.width),
+               static_cast<GLsizei>(size_.height), 0, channels, type, pixels);
 }
 
 void Texture::forgetInk() {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+enum class PixelFormat { RGBA8888, RGB565, A8, RGBA4444, RGB5A1 };
+
 class Texture {
  public:
   virtual ~Texture();
@@ -32,6 +34,8 @@ class Texture {
   virtual void upload() = 0;
   /// For upload: sends the image and notes where it is transparent, which saves drawing those parts.
   void uploadImage(const Image& image);
+  /// For upload: sends rows that follow one another without padding.
+  void uploadPixels(PixelFormat format, const void* pixels);
   /// The pixels have changed: upload runs again before the next draw.
   void invalidate() { stale_ = true; }
   void forgetInk();
