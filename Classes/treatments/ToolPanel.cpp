@@ -45,4 +45,8 @@ void ToolPanel::stopInviting() {
   if (std::exchange(pulsing_, false)) settle(*icons_[0]);
 }
 
+void ToolPanel::bringBack(ToolNumber tool, float wait) const {
+  icon(tool).run(later(wait, moveTo(0.5f, home(tool)), appear(), scaleTo(0.2f, 1)));
+}
+
 }  // namespace clinic

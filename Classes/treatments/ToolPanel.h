@@ -36,6 +36,8 @@ class ToolPanel {
   void slideIn();
   /// The child has taken a tool: the hand goes, and the first icon's pulse ends, for good.
   void stopInviting();
+  /// A tool has been put down: its icon goes home and shows again.
+  void bringBack(ToolNumber tool, float wait = 0) const;
 
   Sprite& icon(ToolNumber tool) const { return *icons_[tool.index]; }
   Vec2 home(ToolNumber tool) const { return values_.homes[tool.index]; }
