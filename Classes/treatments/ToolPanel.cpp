@@ -30,8 +30,8 @@ void ToolPanel::slideIn() {
   if (values_.boardSounds) board_->run(later(0.2f, popupOpenSound()));
 
   for (std::size_t i = 0; i < icons_.size(); ++i) {
-    const float wait = values_.firstIconDelay + 0.1f * static_cast<float>(i);
-    icons_[i]->run(later(wait, moveTo(0.3f, values_.homes[i], Ease::BackInOut)));
+    const float wait = values_.firstIconDelay + values_.iconGap * static_cast<float>(i);
+    icons_[i]->run(later(wait, moveTo(values_.iconSeconds, values_.homes[i], values_.iconEase)));
     board_->run(later(values_.entrySounds[i], SoundAction("tool entry.mp3", 0.16f)));
   }
 

@@ -13,8 +13,11 @@ class ToolPanel {
     std::vector<std::string> icons;
     PerTool<Vec2> homes{{{97, 770}, {97, 644}, {97, 516}, {97, 388}, {97, 264}}};
     int iconZ = 3;
-    /// The first icon starts then, and each of the others 0.1 s after the one before.
+    /// The first icon starts then, and each of the others `iconGap` after the one before.
     float firstIconDelay = 0.5f;
+    float iconGap = 0.1f;
+    float iconSeconds = 0.3f;
+    Ease iconEase = Ease::BackInOut;
     PerTool<float> entrySounds{0.6f, 0.7f, 0.8f, 0.9f, 1};
 
     std::string board = "comman_pannle.png";
