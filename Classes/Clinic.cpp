@@ -3,6 +3,8 @@
 #include "app/ScreenScale.h"
 #include "app/Screens.h"
 #include "app/demoClass.h"
+#include "levels/level2/Level_2.h"
+#include "levels/level9/Level_9.h"
 
 namespace clinic {
 namespace {
@@ -17,14 +19,14 @@ Ref<Scene> mapScene() { return Scene::of<Layer>("map"); }
 Ref<Scene> levelScene(int number) {
   switch (number) {
     case 1: return Scene::of<Layer>("level 1");
-    case 2: return Scene::of<Layer>("level 2");
+    case 2: return Level_2::scene();
     case 3: return Scene::of<Layer>("level 3");
     case 4: return Scene::of<Layer>("level 4");
     case 5: return Scene::of<Layer>("level 5");
     case 6: return Scene::of<Layer>("level 6");
     case 7: return Scene::of<Layer>("level 7");
     case 8: return Scene::of<Layer>("level 8");
-    default: return Scene::of<Layer>("level 9");
+    default: return Level_9::scene();
   }
 }
 

@@ -1,9 +1,15 @@
-// Random draws that never repeat: the recipes' fruits and bottles, and the shadows of the matching game.
+// Random picks, and draws that never repeat: the recipes' fruits and bottles, and the shadows of the matching game.
 #pragma once
 
 #include "app/Game.h"
 
 namespace clinic {
+
+/// One of the choices, at random.
+template <class Choices>
+const auto& anyOf(const Choices& choices) {
+  return choices[static_cast<std::size_t>(randomBelow(static_cast<int>(choices.size())))];
+}
 
 class Draws {
  public:

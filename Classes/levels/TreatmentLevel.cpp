@@ -8,7 +8,7 @@ TreatmentLevel::TreatmentLevel(const Values& values, ProgressPopup::Values progr
       rewardBursts_(rewardBurstZ ? add<ParticleSetup>({.z = *rewardBurstZ}) : bursts_) {}
 
 void TreatmentLevel::finishTool(ToolNumber tool, const Reward& reward) {
-  if (std::exchange(done_[tool.index], true)) return;
+  if (std::exchange(done_[tool.index], true) && !reward.everyTime) return;
   (reward.onTargetLayer ? bursts_ : rewardBursts_)->ResetParticle(false, reward.burstPlace, reward.burstWait);
   if (reward.wobble) progress_.wobble();
 }

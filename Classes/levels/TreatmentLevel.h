@@ -21,6 +21,8 @@ class TreatmentLevel : public LevelBase {
     bool wobble = true;
     /// On the layer for bursts at targets, also in a level that has a layer for rewards.
     bool onTargetLayer = false;
+    /// Also when a done tool is used again.
+    bool everyTime = false;
   };
 
   /// Without `rewardBurstZ` the rewards share the layer for bursts at targets.

@@ -50,14 +50,13 @@ class CloseUp : public Layer {
   virtual bool play(Vec2 point) = 0;
   virtual void reset() = 0;
   virtual void grow();
+  virtual void shrink();
   void win();
   std::optional<Vec2> fromLevel(Vec2 point) const { return toLocal(ward_.toWorld(point)); }
 
   Ward& ward_;
 
  private:
-  void shrink();
-
   Values values_;
   Hooks hooks_;
   Sprite* closeButton_;

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "playthroughs/PotionPlay.h"
+#include "popups/Level_2_Potion_Popup.h"
+
+namespace clinic {
+namespace {
+
+using testing::ElementsAre;
+
+std::string ingredient(int number) { return fmt::format("Level_2_pannle---med_{}.png", number); }
+
+/// Opens the popup over a level, and notes what it reports.
+struct Cook : Level_2_Potion_Popup::Opener {
+  explicit Cook(std::uint32_t seed = 1) : child(2, seed) {
+    game.isPopupTouch = true;
+    child.layer().add<Level_2_Potion_Popup>({.z = 30}, *this)->ShowPopup();
+  }
+  void onPotionHidden() override { reports.push_back("hidden"); }
+  void onPotionDone() override { reports.push_back("done"); }
+
+  Child child;
+  std::vector<std::string> reports;
+};
+
+TEST(PotionPopup, EveryIngredientComesUpAndEveryRecipeEndsInAReport) {
+  std::set<std::string> used;
+  for (std::uint32_t seed = 1; seed <= 30 && used.size() < 8; ++seed) {
+    Cook cook(seed);
+    cook.child.wait(1);
+    const std::vector<std::string> recipe = wantedIngredients(cook.child);
+    ASSERT_THAT(recipe, ElementsAre(testing::ContainsRegex("med_[123]"), testing::ContainsRegex("med_[456]"),
+                                    testing::ContainsRegex("med_[78]")));
+    used.insert(recipe.begin(), recipe.end());
+    mixPotion(cook.child);
+    EXPECT_THAT(cook.reports, ElementsAre("hidden", "done"));
+    EXPECT_FALSE(game.isPopupTouch);
+    EXPECT_THAT(cook.child.missing(), testing::IsEmpty());
+  }
+  EXPECT_EQ(used.size(), 8u);
+}
+
+TEST(PotionPopup, WrongAndRepeatedIngredientsGoHomeAndTheStickWaitsItsTurn) {
+  Cook cook;
+  Child& child = cook.child;
+  child.wait(1);
+  const std::string right = wantedIngredients(child).front();
+  const std::string wrong = ingredient(right == ingredient(2) ? 3 : 2);
+  const Vec2 home = child.placeOf(wrong);
+
+  for (const std::string& picture : {wrong, right, right}) {
+    bringToJar(child, picture);
+    child.wait(2.8f);
+  }
+  child.drag({670, 300}, {470, 400});
+  child.wait(1);
+  EXPECT_EQ(child.heard("A AA NOT THAT .mp3"), 2);
+  EXPECT_EQ(child.placeOf(wrong), home);
+  EXPECT_EQ(wantedIngredients(child).size(), 2u);
+  EXPECT_FLOAT_EQ(child.nodes<ProgressBar>().front()->percent(), 20.3f);
+  EXPECT_EQ(child.heard("stir in.mp3"), 0);
+}
+
+TEST(PotionPopup, ClosingAtTheLastMomentBringsNoMedicine) {
+  Cook cook;
+  fillAndStir(cook.child);
+  cook.child.waitToHear("liquid pour.mp3");
+  cook.child.wait(4.8f);
+  cook.child.tapAt(cook.child.placeOf("Level_2_close-button.png"));
+  cook.child.wait(1);
+  EXPECT_THAT(cook.reports, ElementsAre("hidden"));
+  EXPECT_FALSE(game.isPopupTouch);
+  EXPECT_THAT(cook.child.nodes<Level_2_Potion_Popup>(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace clinic
