@@ -26,9 +26,9 @@ void fillAndStir(Child& child) {
   child.look("popup-potion");
   for (const std::string& ingredient : wantedIngredients(child)) {
     bringToJar(child, ingredient);
-    child.wait(0.3f);
+    child.wait(0.6f);
     child.look("popup-ingredient");
-    child.wait(2.5f);
+    child.wait(2.2f);
   }
   child.press(child.placeOf("Level_2_stick.png") - Vec2{20, 40});
   child.step();
