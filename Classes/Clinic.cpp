@@ -4,6 +4,8 @@
 #include "app/Screens.h"
 #include "app/demoClass.h"
 #include "levels/level2/Level_2.h"
+#include "levels/level4/Level4.h"
+#include "levels/level8/Level_8.h"
 #include "levels/level9/Level_9.h"
 
 namespace clinic {
@@ -21,11 +23,11 @@ Ref<Scene> levelScene(int number) {
     case 1: return Scene::of<Layer>("level 1");
     case 2: return Level_2::scene();
     case 3: return Scene::of<Layer>("level 3");
-    case 4: return Scene::of<Layer>("level 4");
+    case 4: return Level4::scene();
     case 5: return Scene::of<Layer>("level 5");
     case 6: return Scene::of<Layer>("level 6");
     case 7: return Scene::of<Layer>("level 7");
-    case 8: return Scene::of<Layer>("level 8");
+    case 8: return Level_8::scene();
     default: return Level_9::scene();
   }
 }

@@ -130,7 +130,7 @@ void EarCanal::deliver() {
   hand_.setZ(kHandOverViewZ);
   hand_.leave(0.5f, 0.5f);
   hand_.run(later(1, ZorderChange(kHandAfterwardsZ)));
-  finish({.wait = 1, .seconds = 0.2f});
+  shrink({.wait = 1, .seconds = 0.2f});
   hooks_.delivered();
 }
 

@@ -10,24 +10,19 @@ EarView::EarView(Ward& ward, int z, const std::string& board, Vec2 boardPlace, V
 }
 
 void EarView::open(float seconds) {
-  state_ = State::Open;
+  open_ = true;
   layer_->stopActions();
   layer_->run(scaleTo(seconds, 1));
 }
 
 void EarView::close(Exit exit) {
   if (!isOpen()) return;
-  state_ = State::Closed;
   reset();
   shrink(exit);
 }
 
-void EarView::finish(Exit exit) {
-  state_ = State::Finished;
-  shrink(exit);
-}
-
 void EarView::shrink(Exit exit) {
+  open_ = false;
   layer_->stopActions();
   layer_->run(later(exit.wait, scaleTo(exit.seconds, 0)));
 }

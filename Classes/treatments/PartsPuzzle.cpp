@@ -72,7 +72,7 @@ void PartsPuzzle::snapIn(Part& part) {
 
 void PartsPuzzle::finishIfSolved() {
   if (!isOpen() || !std::ranges::all_of(parts_, &Part::placed)) return;
-  finish(whenSolved_);
+  shrink(whenSolved_);
   hooks_.solved();
 }
 

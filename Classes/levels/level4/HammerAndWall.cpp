@@ -1,12 +1,13 @@
 #include "levels/level4/HammerAndWall.h"
 
+#include "treatments/ContactMarker.h"
+
 namespace clinic {
 namespace {
 
 constexpr const char* kBlowSound = "hammer port break.mp3";
 constexpr int kBlowsNeeded = 5;
-constexpr Size kSpotSize{57.6f, 57.6f};
-constexpr std::array kWeakSpots{Rect::around({390, 330}, kSpotSize), Rect::around({476, 406}, kSpotSize)};
+constexpr std::array kWeakSpots{contactMarker({390, 330}, 0.6f), contactMarker({476, 406}, 0.6f)};
 constexpr float kRaised = -30;
 constexpr float kStruck = -60;
 

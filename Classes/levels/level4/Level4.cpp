@@ -14,11 +14,8 @@ constexpr Vec2 kGrip{0, 80};
 constexpr Vec2 kEar{333, 718};
 constexpr Vec2 kEarRing{337, 709};
 
-constexpr LevelBase::Values kLevel{.number = 4,
-                                   .screenName = "VKT_Level4",
-                                   .settingPanalZ = 10000000,
-                                   .burstZ = kOverlayZ,
-                                   .snowZ = 1500000};
+constexpr LevelBase::Values kLevel{
+    .number = 4, .screenName = "VKT_Level4", .settingPanalZ = 10000000, .burstZ = kOverlayZ, .snowZ = 1500000};
 
 constexpr EarCanal::Values kCanal{.receivingHandSeconds = 0.5f,
                                   .dirtFadeSeconds = 0.7f,

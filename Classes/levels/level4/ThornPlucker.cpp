@@ -1,6 +1,7 @@
 #include "levels/level4/ThornPlucker.h"
 
 #include "helpers/SkeletonSprite.h"
+#include "treatments/ContactMarker.h"
 
 namespace clinic {
 namespace {
@@ -9,7 +10,7 @@ constexpr const char* kThorn = "Img_kill.png";
 constexpr int kRingZ = 100000;
 constexpr Vec2 kTipOffset{40, 35};
 /// Of the plucker's tip, and of the spot where a thorn can be gripped.
-constexpr Size kGripSize{38.4f, 38.4f};
+constexpr float kGripScale = 0.4f;
 constexpr Rect kPlate = Rect::around({624, 478}, {115.2f, 96});
 
 struct ThornValues {
@@ -61,13 +62,13 @@ bool ThornPlucker::take() {
 
 void ThornPlucker::iconMoved() {
   if (!taken_ || justPicked_) return;
-  const Rect tip = Rect::around(icon_.position() + kTipOffset, kGripSize);
+  const Rect tip = contactMarker(icon_.position() + kTipOffset, kGripScale);
   if (held_) {
     if (tip.intersects(kPlate)) drop(*held_);
     return;
   }
   const auto gripped = std::ranges::find_if(thorns_, [&tip](const Thorn& thorn) {
-    return !thorn.pulled && tip.intersects(Rect::around(thorn.place, kGripSize));
+    return !thorn.pulled && tip.intersects(contactMarker(thorn.place, kGripScale));
   });
   if (gripped != thorns_.end()) pick(*gripped);
 }

@@ -47,12 +47,14 @@ ProgressPopup::Values progressValues() {
 }
 
 Ointment::Values ointmentValues() {
-  return {.wounds = {{"level3_injury_2.png", "level3_cream.png", "Face", {-60, 50}, {}, {423, 547, 20, 20}, {430, 552}},
-                     {"level3_injury_1.png", "level3_cream1.png", "Face", {70, 50}, Vec2{60, 50}, {563, 544, 20, 20}, {575, 544}},
-                     {"level3_injury_2.png", "level3_cream1.png", "L_Hand2", {-30, -10}, {}, {352, 363, 20, 20}, {352, 363}}},
-          .tubeZ = 1000000,
-          .ringZ = kRingZ,
-          .oneSound = true};
+  return {
+      .wounds =
+          {{"level3_injury_2.png", "level3_cream.png", "Face", {-60, 50}, {}, {423, 547, 20, 20}, {430, 552}},
+           {"level3_injury_1.png", "level3_cream1.png", "Face", {70, 50}, Vec2{60, 50}, {563, 544, 20, 20}, {575, 544}},
+           {"level3_injury_2.png", "level3_cream1.png", "L_Hand2", {-30, -10}, {}, {352, 363, 20, 20}, {352, 363}}},
+      .tubeZ = 1000000,
+      .ringZ = kRingZ,
+      .oneSound = true};
 }
 
 std::vector<Expressions::Row> expressionRows() {

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "playthroughs/EarPlay.h"
+#include "playthroughs/Playthroughs.h"
+
+namespace clinic {
+namespace {
+
+TEST(Level4, TouchesAloneTakeItToItsEnd) {
+  Child child(4);
+  playLevel4(child);
+  EXPECT_TRUE(child.seesLevelEnd());
+  EXPECT_EQ(child.heard("particle 2.mp3"), 1);
+  EXPECT_FALSE(child.sees("Img_kill.png"));
+  EXPECT_EQ(child.missing(), std::vector<std::string>{});
+}
+
+TEST(Level4, TheOtherToolsRefuseUntilTheFifthBlow) {
+  Child child(4);
+  bringHammerToWall(child);
+  for (int blow = 1; blow <= 4; ++blow) {
+    strike(child);
+    EXPECT_TRUE(child.sees(fmt::format("Lvl4_wall_{}.png", blow)));
+  }
+  child.tapAt({350, 420});
+  EXPECT_EQ(child.heard("hammer port break.mp3"), 4) << "a tap during the swing is no blow";
+
+  const int taps = child.heard("Tap Button.mp3");
+  for (int tool : {1, 2, 4, 5}) {
+    pressIcon(child, fmt::format("Lvl4_Pannel_Tool_{}.png", tool));
+    child.up();
+  }
+  EXPECT_EQ(child.heard("Tap Button.mp3"), taps);
+
+  strike(child);
+  child.wait(1);
+  EXPECT_FALSE(child.sees("Lvl4_wall_4.png"));
+  lookIntoEar(child, "Lvl4_Pannel_Tool_1.png");
+  EXPECT_TRUE(child.sees(kCanalBoard));
+}
+
+TEST(Level4, AThornThatIsNotDroppedIntoTheHandGoesBack) {
+  Child child(4);
+  breakWall(child);
+  pressIcon(child, "Lvl4_Pannel_Tool_5.png");
+  pullThorn(child, {395, 775});
+
+  // This one is next to the hand, which doesn't take it straight away.
+  child.dragTo(Vec2{518, 486} - kPluckerTip, 0);
+  child.dragTo(Vec2{622, 459} - kPluckerTip, 0.3f);
+  child.up();
+  child.wait(1);
+  EXPECT_EQ(child.allSeen("Img_kill.png").size(), 6u);
+
+  pressIcon(child, "Lvl4_Pannel_Tool_5.png");
+  child.wait(0.1f);
+  EXPECT_EQ(child.allSeen(kRingPicture).size(), 6u);
+}
+
+}  // namespace
+}  // namespace clinic
