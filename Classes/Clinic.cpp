@@ -7,16 +7,15 @@
 #include "levels/level4/Level4.h"
 #include "levels/level8/Level_8.h"
 #include "levels/level9/Level_9.h"
+#include "screens/Level.h"
+#include "screens/Main_Screen.h"
+#include "screens/SplashScreen.h"
 
 namespace clinic {
 namespace {
 
 /// After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr float kLongestFrame = 0.1f;
-
-Ref<Scene> splashScene() { return Scene::of<Layer>("splash"); }
-Ref<Scene> titleScene() { return Scene::of<Layer>("title"); }
-Ref<Scene> mapScene() { return Scene::of<Layer>("map"); }
 
 Ref<Scene> levelScene(int number) {
   switch (number) {
@@ -33,16 +32,16 @@ Ref<Scene> levelScene(int number) {
 }
 
 Ref<Scene> sceneNamed(const std::string& name) {
-  if (name == "splash") return splashScene();
-  if (name == "title") return titleScene();
-  return name == "map" ? mapScene() : levelScene(std::stoi(name));
+  if (name == "splash") return SplashScreen::scene();
+  if (name == "title") return Main_Screen::scene();
+  return name == "map" ? Level::scene() : levelScene(std::stoi(name));
 }
 
 }  // namespace
 
 Clinic::Clinic(Host host, JavaSide& java, Size frameSize, const std::string& start)
     : director_(std::move(host), frameSize), delegate_([start] { return sceneNamed(start); }) {
-  screens = {titleScene, mapScene, levelScene};
+  screens = {Main_Screen::scene, Level::scene, levelScene};
   demoClass::connect(&java);
   delegate_.applicationDidFinishLaunching();
   director_.update(0);

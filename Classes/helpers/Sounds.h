@@ -9,6 +9,7 @@ inline EffectId playEffect(const std::string& file) { return audio().playEffect(
 
 inline void TapSound() { playEffect("Tap Button.mp3"); }
 inline void PutSound() { playEffect("put sound.mp3"); }
+inline void ButtonSound() { playEffect("Other button.mp3"); }
 
 inline Action popupOpenSound() { return SoundAction("pop up open.mp3", 0.39f); }
 inline Action popupCloseSound() { return SoundAction("pop up close.mp3", 0.57f); }

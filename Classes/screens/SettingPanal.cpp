@@ -52,7 +52,7 @@ void SettingPanal::showSettingPanal() {
 
 void SettingPanal::Menu() {
   audio().stopAllEffects();
-  playEffect("Other button.mp3");
+  ButtonSound();
   menuButton_->run(scaleThrough(0.1f, {1.1f, 0.9f, 1.2f}));
   irisTo(screens.map(), 1.5f);
 }
@@ -64,7 +64,7 @@ void SettingPanal::leaveFor(int level, MenuItem& button) {
   fun_settingTouchOff();
   game.keyback_enable = false;
   static_cast<Layer*>(parent())->setKeypadEnabled(false);
-  playEffect("Other button.mp3");
+  ButtonSound();
   button.run(scaleThrough(0.1f, {1.3f, 1.1f, kArrowScale}));
   irisTo(screens.level(level), 1);
 }
