@@ -3,6 +3,7 @@
 #include "app/ScreenScale.h"
 #include "app/Screens.h"
 #include "app/demoClass.h"
+#include "levels/level1/Level_1.h"
 #include "levels/level2/Level_2.h"
 #include "levels/level4/Level4.h"
 #include "levels/level8/Level_8.h"
@@ -19,8 +20,8 @@ constexpr float kLongestFrame = 0.1f;
 
 Ref<Scene> levelScene(int number) {
   switch (number) {
-    case 1: return Scene::of<Layer>("level 1");
     case 2: return Level_2::scene();
+    case 1: return Level_1::scene();
     case 3: return Scene::of<Layer>("level 3");
     case 4: return Level4::scene();
     case 5: return Scene::of<Layer>("level 5");

@@ -34,6 +34,7 @@ class TreatmentLevel : public LevelBase {
   void finishTool(ToolNumber tool) { finishTool(tool, Reward{}); }
   /// The completion check. True once: the first time that it is asked with all five tools done.
   bool reachesLevelEnd();
+  bool hasEnded() const { return levelEnded_; }
 
   void pulseNextButton() { settingPanal_->nextButton->run(pulse(0.4f, 1.2f, 1.4f)); }
   /// Scheduled 3 s after the level's end. As it stands: the next button pulses, and the progress popup shows
