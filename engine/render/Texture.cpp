@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "core/Services.h"
@@ -41,6 +42,11 @@ std::pair<GLenum, GLenum> glLayout(PixelFormat format) {
   return {GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
+bool canMipmapAnySize() {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions && std::strstr(extensions, "GL_OES_texture_npot");
+}
+
 }  // namespace
 
 Texture::~Texture() {
@@ -64,6 +70,14 @@ unsigned Texture::bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     upload();
+    hasMipmaps_ = false;
+  }
+  if (shrunk_ && !hasMipmaps_ && canMipmapAnySize()) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    hasMipmaps_ = true;
+  }
+  if (hasMipmaps_) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
   return name_;
 }

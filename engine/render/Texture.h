@@ -20,6 +20,8 @@ class Texture {
   Size size() const { return size_; }
   /// Nearest-pixel filtering in place of linear.
   void setAliased();
+  /// While it is drawn far below its size, mipmaps keep thin lines from sparkling. At other times they would blur it.
+  void setShrunk(bool shrunk) { shrunk_ = shrunk; }
 
   /// Binds it to GL_TEXTURE_2D, with its pixels up to date, and gives its GL name.
   unsigned bind();
@@ -45,6 +47,8 @@ class Texture {
   Rect ink_;
   bool opaque_ = false;
   bool aliased_ = false;
+  bool shrunk_ = false;
+  bool hasMipmaps_ = false;
   bool stale_ = true;
   unsigned name_ = 0;
   unsigned context_ = 0;

@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr float kCrossFadeSeconds = 0.15f;
+/// Below this scale, plain filtering skips most of the page's pixels.
+constexpr float kShrunkScale = 0.45f;
 
 template <class Parse>
 auto loadAsset(const std::string& file, Parse parse) {
@@ -191,6 +193,7 @@ const SkeletonData::Attachment* SkeletonAnimation::attachmentOf(std::size_t slot
 
 void SkeletonAnimation::draw(Renderer& renderer, const Affine& toWorld) {
   if (!page_) return;
+  page_->setShrunk(std::hypot(toWorld.a, toWorld.b) < kShrunkScale);
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const SkeletonData::Attachment* attachment = attachmentOf(i);
     if (!attachment) continue;

@@ -5,7 +5,7 @@ from pathlib import Path
 
 from PIL import Image
 
-PADDING = 4
+PADDING = 12  # Enough that mipmaps keep neighbours apart at a fifth of the rig size.
 NEIGHBOURS = [(dx, dy) for reach in (2, 1) for dx in (-reach, 0, reach) for dy in (-reach, 0, reach)]
 
 
