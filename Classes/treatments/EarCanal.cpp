@@ -12,7 +12,6 @@ constexpr Vec2 kBudHandPlace{385, 740};
 
 constexpr int kViewZ = 1000002;
 constexpr int kHandOverViewZ = 1000010;
-constexpr int kHandAfterwardsZ = 10000;
 constexpr int kHintZ = 10000000;
 
 struct Segment {
@@ -129,7 +128,7 @@ void EarCanal::deliver() {
   budInHand_->run(later(1, vanish()));
   hand_.setZ(kHandOverViewZ);
   hand_.leave(0.5f, 0.5f);
-  hand_.run(later(1, ZorderChange(kHandAfterwardsZ)));
+  hand_.run(later(1, ZorderChange(ReceivingHand::kUsualZ)));
   shrink({.wait = 1, .seconds = 0.2f});
   hooks_.delivered();
 }
@@ -147,7 +146,7 @@ void EarCanal::reset() {
   hideBudHand();
   ring_->HideRoundHint();
   hand_.putAway();
-  hand_.setZ(kHandAfterwardsZ);
+  hand_.setZ(ReceivingHand::kUsualZ);
 }
 
 void EarCanal::showBudHand(float wait) {

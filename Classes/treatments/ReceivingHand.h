@@ -8,9 +8,10 @@ namespace clinic {
 class ReceivingHand : public Sprite {
  public:
   static constexpr Vec2 kUsualPlace{698, 451};
+  static constexpr int kUsualZ = 101;
 
   /// Adds it to the level, off screen.
-  static ReceivingHand& addTo(Ward& ward) { return *ward.add<ReceivingHand>({.at = kAway, .z = 101}); }
+  static ReceivingHand& addTo(Ward& ward) { return *ward.add<ReceivingHand>({.at = kAway, .z = kUsualZ}); }
   ReceivingHand() : Sprite("Img_hand.png") {}
 
   /// A hidden picture of something that will be put into it, `offset` from its centre.

@@ -8,7 +8,7 @@ namespace clinic {
 class Vocals : public Node {
  public:
   bool isLocked() const { return locked_; }
-  /// Gives the effect, or 0 if it wasn't its turn. An empty name takes a turn in silence.
+  /// Gives the effect, or 0 if it was not its turn. An empty name takes a turn in silence.
   EffectId say(const std::string& file, float lockSeconds);
   /// Praise. Whether or not it is its turn, it silences everything but the sound of the step that is being praised.
   void randomVocal(EffectId stepSound = 0);
