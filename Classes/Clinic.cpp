@@ -5,6 +5,7 @@
 #include "app/demoClass.h"
 #include "levels/level1/Level_1.h"
 #include "levels/level2/Level_2.h"
+#include "levels/level3/level_3.h"
 #include "levels/level4/Level4.h"
 #include "levels/level8/Level_8.h"
 #include "levels/level9/Level_9.h"
@@ -22,7 +23,7 @@ Ref<Scene> levelScene(int number) {
   switch (number) {
     case 2: return Level_2::scene();
     case 1: return Level_1::scene();
-    case 3: return Scene::of<Layer>("level 3");
+    case 3: return level_3::scene();
     case 4: return Level4::scene();
     case 5: return Scene::of<Layer>("level 5");
     case 6: return Scene::of<Layer>("level 6");

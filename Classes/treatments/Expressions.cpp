@@ -19,6 +19,12 @@ void Expressions::lockFor(float seconds) {
   scheduleOnce(&Expressions::exp1_finish, seconds);
 }
 
+void Expressions::glanceAtPanel() {
+  perform(patient_, {"Left"});
+  lockFor(3);
+  start();
+}
+
 void Expressions::Random_Expression_brumo() {
   if (locked_) return;
   const Row& row = rows_[static_cast<std::size_t>(randomBelow(static_cast<int>(rows_.size())))];

@@ -28,6 +28,8 @@ class Expressions : public Node {
   void stop() { unschedule(&Expressions::Random_Expression_brumo); }
   /// Holds the next expression off. A lock that is already running keeps its end.
   void lockFor(float seconds);
+  /// A tool has been taken: the patient looks at the panel, and the expressions go on 3 s later.
+  void glanceAtPanel();
 
  private:
   void Random_Expression_brumo();

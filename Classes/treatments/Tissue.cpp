@@ -70,7 +70,7 @@ void Tissue::complet_level() {
   playEffect("VERY GOOD .mp3");
   ward_.showSettingPanal();
   ward_.setTouchEnabled(true);
-  hooks_.onThrownAway();
+  if (hooks_.onThrownAway) hooks_.onThrownAway();
 }
 
 void Tissue::show_liquid() {

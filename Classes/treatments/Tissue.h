@@ -24,7 +24,7 @@ class Tissue {
     float ringDelay = 0.5f;
   };
 
-  /// Each is called at every wiping, not only the first.
+  /// Each is called at every wiping, not only the first. The second may be empty.
   struct Hooks {
     std::function<void()> onWiped;
     std::function<void()> onThrownAway;
