@@ -1,5 +1,6 @@
 #include "treatments/NoseLaser.h"
 
+#include "helpers/Aim.h"
 #include "treatments/ContactMarker.h"
 
 namespace clinic {
@@ -144,7 +145,8 @@ void NoseLaser::aim(Vec2 touch) {
 
   const Rect spark = contactMarker(touch + kBeamEnd, 0.2f);
   const auto hit = std::ranges::find_if(bubbles_, [&spark](const Bubble& bubble) {
-    return bubble.fate == Bubble::Fate::Whole && spark.intersects(bubble.target);
+    return bubble.fate == Bubble::Fate::Whole &&
+           (spark.intersects(bubble.target) || isOnRing(spark.centre(), bubble.sprite->position()));
   });
   if (hit == bubbles_.end()) return;
 

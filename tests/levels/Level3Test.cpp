@@ -78,6 +78,20 @@ TEST_F(Level3, AWoundHealsAtTheTwelfthRubAndStaysHealed) {
   EXPECT_EQ(toolsDone(), 1u);
 }
 
+TEST_F(Level3, ToolsWorkALittleOffTheMiddleOfARing) {
+  const Vec2 lowOnWound = takeTool(child, kOintment).at(1) - kCreamBlob - Vec2{0, 12};
+  child.dragTo(lowOnWound, 0);
+  child.rub(lowOnWound, 0.4f);
+  child.up();
+  EXPECT_FALSE(child.sees("level3_injury_2.png"));
+
+  openNose(child, kLaser);
+  for (const Vec2 ring : takeTool(child, "level3_useleser-machin.png")) {
+    child.dragTo(ring - kLaserSpark - Vec2{20, 20}, 0);
+  }
+  EXPECT_EQ(child.heard("laser.mp3"), 4);
+}
+
 TEST_F(Level3, TheWoundThatTheTissueHidesStillGetsItsRing) {
   wipeNose(child, kTissue);
   EXPECT_FALSE(child.sees("level3_injury_1.png"));

@@ -49,7 +49,7 @@ const Ointment::Values kOintment{
                 .cream = "level3_cream1.png",
                 .bone = "Face",
                 .offset = {40, 5},
-                .target = {546, 459, 20, 20},
+                .target = {546, 439, 20, 40},
                 .ring = {556, 420}}},
 };
 
