@@ -63,7 +63,8 @@ void XRay::findArm() {
   switchOff();
   playEffect("x-ray finding.mp3");
 
-  machine_->run(sequence(moveTo(0.2f, kOverArm), scaleThrough(0.1f, {0.9f, 1, 0.9f, 1}), delay(0.2f), shrinkInto(kHome)));
+  machine_->run(
+      sequence(moveTo(0.2f, kOverArm), scaleThrough(0.1f, {0.9f, 1, 0.9f, 1}), delay(0.2f), shrinkInto(kHome)));
   window_->run(sequence(spawn(moveTo(0.2f, kOverArm), tween(0.2f, [this](float) { showWhatIsUnderWindow(); })),
                         scaleThrough(0.1f, {0.8f, kWindowScale, 0.8f, kWindowScale}), delay(0.2f), park()));
   ward_.showSettingPanal();

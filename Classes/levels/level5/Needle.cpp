@@ -105,7 +105,8 @@ void Needle::niddleAction(const Tear& tear) {
     ward_.playLater(stitchTime, "stitches.mp3", kStitchSeconds);
     stitchTime += kStitchSeconds;
   }
-  tear.cloth->run(later(seam.closingDelay, animate(seam.secondsPerPicture, {seam.pictures.begin() + 1, seam.pictures.end()}),
+  tear.cloth->run(later(seam.closingDelay,
+                        animate(seam.secondsPerPicture, {seam.pictures.begin() + 1, seam.pictures.end()}),
                         fadeTo(kFadeSeconds, 0)));
   cheer(seam.sparkle, 2.5f);
   ward_.after(sewn + kFadeSeconds, [this] { niddle_Com(); });

@@ -32,7 +32,9 @@ class GirlsTool : public HandTool {
   explicit GirlsTool(const Setting& setting)
       : ward_(setting.ward), icon_(setting.icon), onDone_(setting.onDone), praise_(setting.praise) {}
 
-  void praiseAfter(float seconds) const { praise_.after(seconds, [&praise = praise_] { praise.AppritiationSound(); }); }
+  void praiseAfter(float seconds) const {
+    praise_.after(seconds, [&praise = praise_] { praise.AppritiationSound(); });
+  }
 
   /// For a tool that leaves its icon only when the finger moves.
   void carry(Sprite& tool, Vec2 place) const {

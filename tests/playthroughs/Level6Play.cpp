@@ -1,0 +1,83 @@
+#include "playthroughs/Level6Play.h"
+
+#include "playthroughs/PlasterPlay.h"
+#include "playthroughs/Playthroughs.h"
+
+namespace clinic {
+
+void level6::pluckThorns(Child& child) {
+  constexpr Vec2 kTray{540, 160};
+  takeTool(child, "Level_6_Tool1.png");
+  child.dragTo({330, 420}, 0.2f);
+  child.look("plucker");
+  for (int left = 3; left > 0; --left) {
+    child.dragTo(ringsSeen(child).at(0) - kPluckerTip);
+    if (left == 1) child.look("thorn-held");
+    child.dragTo(kTray - kPluckerTip);
+  }
+  child.up();
+}
+
+void level6::mendArm(Child& child) {
+  findBrokenArm(child, "Level_6_Tool2.png");
+  putBeltOn(child);
+  decoratePlaster(child);
+  child.look("plaster-on-arm");
+}
+
+void level6::wipeSweat(Child& child) {
+  takeTool(child, "Level_6_Tool3.png");
+  child.dragTo(kTowelOnFace);
+  child.look("towel");
+  child.rub(kTowelOnFace, 1);
+  child.up();
+}
+
+void level6::openNose(Child& child) {
+  constexpr Vec2 kNozzle{-60, 210};
+  takeTool(child, "Level_6_Tool4.png");
+  child.dragTo({400, 300}, 0.7f);
+  child.look("laser");
+  child.dragTo(child.placeOf("Indication2.png") - kNozzle);
+  child.up();
+  child.waitForTouch();
+}
+
+void level6::burstBubbles(Child& child) {
+  constexpr Vec2 kSpark{-150, 290};
+  child.press(child.placeOf("level3_useleser-machin.png"));
+  child.wait(0.6f);
+  child.look("popup-nose");
+  for (const Sprite* bubble : child.allSeen("level_3_bubble03_1.png")) {
+    for (const Vec2 wobble : {Vec2{}, {25, 0}}) child.dragTo(child.placeOf(*bubble) + wobble - kSpark, 0.2f);
+  }
+  child.waitToHear("FEELING BETTER NOW .mp3");
+  child.up();
+}
+
+void level6::layColdPack(Child& child) {
+  takeTool(child, "Level_6_Tool5.png");
+  child.dragTo({300, 600}, 0.2f);
+  child.look("cold-pack");
+  child.dragTo(ringsSeen(child).at(0));
+  child.up();
+  child.waitForTouch();
+  child.look("cooling");
+}
+
+void playLevel6(Child& child) {
+  child.waitForTouch();
+  child.look("ill");
+  level6::pluckThorns(child);
+  level6::mendArm(child);
+  level6::wipeSweat(child);
+  level6::openNose(child);
+  level6::burstBubbles(child);
+  level6::layColdPack(child);
+  child.wait(4);
+  child.look("popup-end");
+  child.waitForTouch();
+  child.look("well");
+}
+
+}  // namespace clinic

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "playthroughs/Level5Play.h"
+
+namespace clinic {
+namespace {
+
+struct Patient {
+  int level;
+  const char* xRayIcon;
+  /// In level coordinates: the middle of the skull's forehead, a point of the body beside the bones, and the arm.
+  Vec2 forehead;
+  Vec2 flesh;
+  Vec2 arm;
+};
+
+class BrokenArmTest : public testing::TestWithParam<Patient> {
+ protected:
+  BrokenArmTest() {
+    if (GetParam().level == 5) level5::breakIce(child);
+  }
+
+  Color colourAt(Vec2 point) {
+    const Vec2 pixel = child.toWindow(point);
+    return child.screenshot().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+
+  /// How many pixels around the arm have just this colour.
+  int onArm(Color colour) {
+    const Image screen = child.screenshot();
+    const Vec2 arm = child.toWindow(GetParam().arm);
+    int count = 0;
+    for (int y = -70; y < 70; ++y) {
+      for (int x = -70; x < 70; ++x)
+        count += screen.at(static_cast<int>(arm.x) + x, static_cast<int>(arm.y) + y) == colour;
+    }
+    return count;
+  }
+
+  void tap(const std::string& picture, std::size_t index = 0) {
+    child.tapAt(child.placeOf(*child.allSeen(picture).at(index)));
+    child.wait(0.6f);
+  }
+
+  Child child{GetParam().level};
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BrokenArmTest,
+                         testing::Values(Patient{5, "ph5_panel_x_ray.png", {470, 850}, {470, 892}, {270, 370}},
+                                         Patient{6, "Level_6_Tool2.png", {533, 705}, {533, 757}, {410, 385}}),
+                         [](const auto& test) { return fmt::format("Level{}", test.param.level); });
+
+TEST_P(BrokenArmTest, TheWindowShowsBonesTheRightWayUpUntilItIsPutBack) {
+  constexpr Color kBone{0xf2, 0xfd, 0xff, 255};
+  constexpr Color kFlesh{0x1d, 0x3a, 0x78, 255};
+  const Patient& patient = GetParam();
+  const Vec2 between = (patient.forehead + patient.flesh) / 2;
+  const auto inWindow = [&](Vec2 point) { return colourAt(between + (point - between) * 0.9f); };
+
+  takeTool(child, patient.xRayIcon);
+  child.dragTo(between - kXRayWindow);
+  EXPECT_EQ(inWindow(patient.forehead), kBone);
+  EXPECT_EQ(inWindow(patient.flesh), kFlesh);
+
+  child.up();
+  child.wait(0.5f);
+  EXPECT_NE(inWindow(patient.flesh), kFlesh);
+  EXPECT_FALSE(audio().hasLoopingEffects());
+}
+
+TEST_P(BrokenArmTest, ThePaintedPlasterEndsUpOnTheArm) {
+  constexpr Color kPaint{11, 64, 175, 255};
+  findBrokenArm(child, GetParam().xRayIcon);
+  putBeltOn(child);
+  child.wait(1);
+  tap("ph5_thumb_2.png");
+  tap("ph5_grayscal_2.png");
+  child.tapAt({340, 640});
+  child.back();
+  child.wait(0.1f);
+
+  EXPECT_FALSE(child.sees("ph5_pop-up.png"));
+  EXPECT_GT(onArm(kPaint), 100);
+  child.back();
+  child.waitForScene("map");
+}
+
+TEST_P(BrokenArmTest, TheBackKeyJustAfterTheBeltLandsKeepsTheViewShut) {
+  findBrokenArm(child, GetParam().xRayIcon);
+  putBeltOn(child);
+  child.back();
+  child.wait(1);
+
+  EXPECT_FALSE(child.sees("ph5_pop-up.png"));
+  EXPECT_TRUE(child.sees("menu.png"));
+}
+
+TEST_P(BrokenArmTest, ABeltThatIsLetGoReturnsToTheHandWhichLeavesWhenAToolIsTaken) {
+  findBrokenArm(child, GetParam().xRayIcon);
+  const Vec2 tray = child.placeOf("ph5_hand-belt.png");
+  child.drag(tray, {680, 700}, 0);
+  child.wait(0.3f);
+  EXPECT_EQ(child.placeOf("ph5_hand-belt.png"), tray);
+
+  takeTool(child, GetParam().xRayIcon);
+  child.wait(0.6f);
+  EXPECT_FALSE(child.sees("ph5_hand.png"));
+  EXPECT_EQ(child.heard("TIME TO TAKE AN X-RAY .mp3"), 1);
+}
+
+}  // namespace
+}  // namespace clinic
