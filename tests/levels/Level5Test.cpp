@@ -8,7 +8,7 @@ namespace {
 
 using namespace level5;
 
-const Node& world(const Child& child) { return *child.find("ph5_bg_ambulance.png").parent(); }
+const Node& world(const Child& child) { return *child.all("ph5_bg_ambulance.png").at(0)->parent(); }
 
 void pinchOut(Child& child) {
   child.down({400, 500}, 0);
@@ -43,7 +43,7 @@ TEST(Level5, CelebratesAlsoWhenTheCapComesLastAndStrandsNoToolMeanwhile) {
   EXPECT_FALSE(child.seesLevelEnd());
   putCapOn(child);
   child.tapAt(child.placeOf("ph5_done.png"));
-  takeTool(child, "ph5_panel_x_ray.png");
+  pressIcon(child, "ph5_panel_x_ray.png");
   child.rub({400, 600}, 3);
   child.up();
   child.waitForTouch();
@@ -65,7 +65,7 @@ TEST(Level5, OnlyTheHammerWorksUntilTheIceIsGone) {
 
   // The finger that struck the blow is lifted while touch is off, and must not count against the next one.
   breakIce(child);
-  takeTool(child, "ph5_panel_plucker.png");
+  pressIcon(child, "ph5_panel_plucker.png");
   EXPECT_EQ(ringsSeen(child).size(), 5u);
 }
 
@@ -82,7 +82,7 @@ TEST(Level5, TwoFingersZoomUntilAToolIsTaken) {
   child.up(0);
   child.up(1);
 
-  takeTool(child, "ph5_panel_hummer.png");
+  pressIcon(child, "ph5_panel_hummer.png");
   child.dragTo({150, 200});
   EXPECT_EQ(world(child).scale(), Scale(1));
   EXPECT_EQ(world(child).position(), Vec2{});
@@ -92,7 +92,7 @@ TEST(Level5, ABandageThatIsLetGoReturnsToBrumo) {
   Child child(5);
   breakIce(child);
   const Vec2 bin = child.placeOf("ph5_dustbin_1.png");
-  takeTool(child, "ph5_panel_plucker.png");
+  pressIcon(child, "ph5_panel_plucker.png");
   child.dragTo(Vec2{390, 715} - kPluckerTip);
   EXPECT_EQ(ringsSeen(child).size(), 4u);
   EXPECT_NE(child.placeOf("ph5_dustbin_1.png"), bin);
@@ -100,20 +100,20 @@ TEST(Level5, ABandageThatIsLetGoReturnsToBrumo) {
 
   EXPECT_TRUE(dynamic_cast<SkeletonAnimation*>(child.find("ph5_dirt_5.png").parent()));
   EXPECT_EQ(child.placeOf("ph5_dustbin_1.png"), bin);
-  takeTool(child, "ph5_panel_plucker.png");
+  pressIcon(child, "ph5_panel_plucker.png");
   EXPECT_EQ(ringsSeen(child).size(), 5u);
 }
 
 TEST(Level5, TheNeedleOverTwoRingsStitchesBothBeforeItGoesHome) {
   Child child(5);
   breakIce(child);
-  takeTool(child, "ph5_panel_niddle.png");
+  pressIcon(child, "ph5_panel_niddle.png");
   child.dragTo(Vec2{355, 308} - kNeedleGrip, 0);
   child.up();
   child.waitForTouch();
 
   EXPECT_EQ(child.heard("stitches.mp3"), 11);
-  takeTool(child, "ph5_panel_niddle.png");
+  pressIcon(child, "ph5_panel_niddle.png");
   EXPECT_EQ(ringsSeen(child).size(), 1u);
 }
 

@@ -29,10 +29,10 @@ TEST(Level6, TouchesAloneTakeItToItsEnd) {
 TEST(Level6, CanBeFinishedBackwardsAfterTheNoseWasClosedHalfWay) {
   Child child(6);
   layColdPack(child);
-  openNose(child);
+  openNose(child, "Level_6_Tool4.png");
   child.back();
   child.wait(1);
-  openNose(child);
+  openNose(child, "Level_6_Tool4.png");
   burstBubbles(child);
   wipeSweat(child);
   mendArm(child);
@@ -47,7 +47,7 @@ TEST(Level6, CanBeFinishedBackwardsAfterTheNoseWasClosedHalfWay) {
 
 TEST(Level6, ThePluckerHoldsOneThornAndGivesItBackWhenLetGo) {
   Child child(6);
-  takeTool(child, "Level_6_Tool1.png");
+  pressIcon(child, "Level_6_Tool1.png");
   const std::vector<Vec2> rings = ringsSeen(child);
   child.dragTo(rings.at(0) - kPluckerTip);
   child.dragTo(rings.at(1) - kPluckerTip);
@@ -57,14 +57,14 @@ TEST(Level6, ThePluckerHoldsOneThornAndGivesItBackWhenLetGo) {
 
   EXPECT_TRUE(dynamic_cast<SkeletonAnimation*>(child.find("level_6_Plucker_Throne 2.png").parent()));
   EXPECT_FALSE(child.sees("ph5_hand.png"));
-  takeTool(child, "Level_6_Tool1.png");
+  pressIcon(child, "Level_6_Tool1.png");
   EXPECT_EQ(ringsSeen(child), rings);
 }
 
 TEST(Level6, TheTowelNeeds52StrokesAndKeepsThemWhenPutDown) {
   Child child(6);
   const auto stroke = [&child](int times) {
-    takeTool(child, "Level_6_Tool3.png");
+    pressIcon(child, "Level_6_Tool3.png");
     for (int i = 0; i < times; ++i) child.dragTo(kTowelOnFace + Vec2{static_cast<float>(i % 2), 0}, 0);
     child.up();
   };

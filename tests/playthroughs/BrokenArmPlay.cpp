@@ -2,7 +2,7 @@
 
 namespace clinic {
 
-void takeTool(Child& child, const std::string& icon) {
+void pressIcon(Child& child, const std::string& icon) {
   child.waitForTouch();
   child.waitToSee(icon);
   child.press(child.placeOf(icon));
@@ -15,7 +15,7 @@ std::vector<Vec2> ringsSeen(const Child& child) {
 }
 
 void findBrokenArm(Child& child, const std::string& xRayIcon) {
-  takeTool(child, xRayIcon);
+  pressIcon(child, xRayIcon);
   const Vec2 arm = ringsSeen(child).at(0);
   child.dragTo(Vec2{490, 560} - kXRayWindow);
   child.look("x-ray");

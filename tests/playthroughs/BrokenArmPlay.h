@@ -10,7 +10,7 @@ inline constexpr Vec2 kPluckerTip{-50, 145};
 inline constexpr Vec2 kXRayWindow{0, 110};
 
 /// Presses an icon as soon as it can be seen and touched.
-void takeTool(Child& child, const std::string& icon);
+void pressIcon(Child& child, const std::string& icon);
 /// Where the target rings are that the tool in hand has lit.
 std::vector<Vec2> ringsSeen(const Child& child);
 

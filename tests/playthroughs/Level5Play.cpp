@@ -6,7 +6,7 @@
 namespace clinic {
 
 void level5::breakIce(Child& child) {
-  takeTool(child, "ph5_panel_hummer.png");
+  pressIcon(child, "ph5_panel_hummer.png");
   child.dragTo({200, 420}, 0.2f);
   child.look("hammer");
   child.dragTo(ringsSeen(child).at(0));
@@ -24,7 +24,7 @@ void level5::mendArm(Child& child) {
 }
 
 void level5::throwBandagesAway(Child& child) {
-  takeTool(child, "ph5_panel_plucker.png");
+  pressIcon(child, "ph5_panel_plucker.png");
   child.look("plucker");
   // On the way to one ring the plucker may catch another bandage, so she looks again each time.
   for (int left = 5; left > 0 && !ringsSeen(child).empty(); --left) {
@@ -36,7 +36,7 @@ void level5::throwBandagesAway(Child& child) {
 }
 
 void level5::putCapOn(Child& child) {
-  takeTool(child, "ph5_panel_cap.png");
+  pressIcon(child, "ph5_panel_cap.png");
   child.dragTo({260, 500}, 0.2f);
   child.look("cap");
   child.dragTo(ringsSeen(child).at(0));
@@ -55,7 +55,7 @@ void level5::chooseCaps(Child& child) {
 void level5::stitchCoat(Child& child) {
   bool torn = true;
   for (int tries = 0; torn && tries < 3; ++tries) {
-    takeTool(child, "ph5_panel_niddle.png");
+    pressIcon(child, "ph5_panel_niddle.png");
     child.look("needle");
     child.dragTo(ringsSeen(child).at(0) - kNeedleGrip);
     child.up();

@@ -7,7 +7,7 @@ namespace clinic {
 
 void level6::pluckThorns(Child& child) {
   constexpr Vec2 kTray{540, 160};
-  takeTool(child, "Level_6_Tool1.png");
+  pressIcon(child, "Level_6_Tool1.png");
   child.dragTo({330, 420}, 0.2f);
   child.look("plucker");
   for (int left = 3; left > 0; --left) {
@@ -26,37 +26,21 @@ void level6::mendArm(Child& child) {
 }
 
 void level6::wipeSweat(Child& child) {
-  takeTool(child, "Level_6_Tool3.png");
+  pressIcon(child, "Level_6_Tool3.png");
   child.dragTo(kTowelOnFace);
   child.look("towel");
   child.rub(kTowelOnFace, 1);
   child.up();
 }
 
-void level6::openNose(Child& child) {
-  constexpr Vec2 kNozzle{-60, 210};
-  takeTool(child, "Level_6_Tool4.png");
-  child.dragTo({400, 300}, 0.7f);
-  child.look("laser");
-  child.dragTo(child.placeOf("Indication2.png") - kNozzle);
-  child.up();
-  child.waitForTouch();
-}
-
 void level6::burstBubbles(Child& child) {
-  constexpr Vec2 kSpark{-150, 290};
-  child.press(child.placeOf("level3_useleser-machin.png"));
-  child.wait(0.6f);
-  child.look("popup-nose");
-  for (const Sprite* bubble : child.allSeen("level_3_bubble03_1.png")) {
-    for (const Vec2 wobble : {Vec2{}, {25, 0}}) child.dragTo(child.placeOf(*bubble) + wobble - kSpark, 0.2f);
-  }
+  hitBubbles(child, 4);
   child.waitToHear("FEELING BETTER NOW .mp3");
   child.up();
 }
 
 void level6::layColdPack(Child& child) {
-  takeTool(child, "Level_6_Tool5.png");
+  pressIcon(child, "Level_6_Tool5.png");
   child.dragTo({300, 600}, 0.2f);
   child.look("cold-pack");
   child.dragTo(ringsSeen(child).at(0));
@@ -71,7 +55,7 @@ void playLevel6(Child& child) {
   level6::pluckThorns(child);
   level6::mendArm(child);
   level6::wipeSweat(child);
-  level6::openNose(child);
+  openNose(child, "Level_6_Tool4.png");
   level6::burstBubbles(child);
   level6::layColdPack(child);
   child.wait(4);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "playthroughs/BrokenArmPlay.h"
+#include "playthroughs/NosePlay.h"
 
 namespace clinic::level6 {
 
@@ -10,8 +11,7 @@ inline constexpr Vec2 kTowelOnFace{533, 570};
 void pluckThorns(Child& child);
 void mendArm(Child& child);
 void wipeSweat(Child& child);
-/// Ends when the popup takes touches.
-void openNose(Child& child);
+/// In the open nose.
 void burstBubbles(Child& child);
 /// Ends when touch is back, with the pack still on her head.
 void layColdPack(Child& child);

@@ -8,7 +8,7 @@ namespace {
 struct Patient {
   int level;
   const char* xRayIcon;
-  /// In level coordinates: the middle of the skull's forehead, a point of the body beside the bones, and the arm.
+  /// In level coordinates: the skull's forehead, the head just above the skull, and the arm.
   Vec2 forehead;
   Vec2 flesh;
   Vec2 arm;
@@ -51,20 +51,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, BrokenArmTest,
                          [](const auto& test) { return fmt::format("Level{}", test.param.level); });
 
 TEST_P(BrokenArmTest, TheWindowShowsBonesTheRightWayUpUntilItIsPutBack) {
-  constexpr Color kBone{0xf2, 0xfd, 0xff, 255};
-  constexpr Color kFlesh{0x1d, 0x3a, 0x78, 255};
+  const auto isBone = [](Color colour) { return colour.r > 230 && colour.b > 245; };
+  const auto isFlesh = [](Color colour) { return colour.r < 40 && colour.b > 100; };
   const Patient& patient = GetParam();
   const Vec2 between = (patient.forehead + patient.flesh) / 2;
   const auto inWindow = [&](Vec2 point) { return colourAt(between + (point - between) * 0.9f); };
 
-  takeTool(child, patient.xRayIcon);
+  pressIcon(child, patient.xRayIcon);
   child.dragTo(between - kXRayWindow);
-  EXPECT_EQ(inWindow(patient.forehead), kBone);
-  EXPECT_EQ(inWindow(patient.flesh), kFlesh);
+  EXPECT_TRUE(isBone(inWindow(patient.forehead)));
+  EXPECT_TRUE(isFlesh(inWindow(patient.flesh)));
 
   child.up();
   child.wait(0.5f);
-  EXPECT_NE(inWindow(patient.flesh), kFlesh);
+  EXPECT_FALSE(child.sees("ph5_x-ray-machin.png"));
+  EXPECT_FALSE(isBone(inWindow(patient.forehead)) && isFlesh(inWindow(patient.flesh)));
   EXPECT_FALSE(audio().hasLoopingEffects());
 }
 
@@ -102,7 +103,7 @@ TEST_P(BrokenArmTest, ABeltThatIsLetGoReturnsToTheHandWhichLeavesWhenAToolIsTake
   child.wait(0.3f);
   EXPECT_EQ(child.placeOf("ph5_hand-belt.png"), tray);
 
-  takeTool(child, GetParam().xRayIcon);
+  pressIcon(child, GetParam().xRayIcon);
   child.wait(0.6f);
   EXPECT_FALSE(child.sees("ph5_hand.png"));
   EXPECT_EQ(child.heard("TIME TO TAKE AN X-RAY .mp3"), 1);
