@@ -7,6 +7,8 @@
 #include "levels/level2/Level_2.h"
 #include "levels/level3/level_3.h"
 #include "levels/level4/Level4.h"
+#include "levels/level5/phase5.h"
+#include "levels/level6/Level_6.h"
 #include "levels/level7/Level_7.h"
 #include "levels/level8/Level_8.h"
 #include "levels/level9/Level_9.h"
@@ -26,8 +28,8 @@ Ref<Scene> levelScene(int number) {
     case 1: return Level_1::scene();
     case 3: return level_3::scene();
     case 4: return Level4::scene();
-    case 5: return Scene::of<Layer>("level 5");
-    case 6: return Scene::of<Layer>("level 6");
+    case 5: return phase5::scene();
+    case 6: return Level_6::scene();
     case 7: return Level_7::scene();
     case 8: return Level_8::scene();
     default: return Level_9::scene();
