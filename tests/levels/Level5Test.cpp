@@ -93,7 +93,7 @@ TEST(Level5, ABandageThatIsLetGoReturnsToBrumo) {
   breakIce(child);
   const Vec2 bin = child.placeOf("ph5_dustbin_1.png");
   pressIcon(child, "ph5_panel_plucker.png");
-  child.dragTo(Vec2{390, 715} - kPluckerTip);
+  child.dragTo(Vec2{390, 715} - kPluckerJaws);
   EXPECT_EQ(ringsSeen(child).size(), 4u);
   EXPECT_NE(child.placeOf("ph5_dustbin_1.png"), bin);
   child.up();

@@ -49,8 +49,8 @@ TEST(Level6, ThePluckerHoldsOneThornAndGivesItBackWhenLetGo) {
   Child child(6);
   pressIcon(child, "Level_6_Tool1.png");
   const std::vector<Vec2> rings = ringsSeen(child);
-  child.dragTo(rings.at(0) - kPluckerTip);
-  child.dragTo(rings.at(1) - kPluckerTip);
+  child.dragTo(rings.at(0) - kPluckerJaws);
+  child.dragTo(rings.at(1) - kPluckerJaws);
   EXPECT_EQ(child.heard("Thorns pick.mp3"), 1);
   EXPECT_TRUE(child.sees("ph5_hand.png"));
   child.up();

@@ -2,12 +2,6 @@
 
 namespace clinic {
 
-void pressIcon(Child& child, const std::string& icon) {
-  child.waitForTouch();
-  child.waitToSee(icon);
-  child.press(child.placeOf(icon));
-}
-
 std::vector<Vec2> ringsSeen(const Child& child) {
   std::vector<Vec2> places;
   for (const Sprite* ring : child.allSeen("my_Indication2.png")) places.push_back(child.placeOf(*ring));

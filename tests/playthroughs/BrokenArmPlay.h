@@ -1,16 +1,14 @@
 // The touches that levels 5 and 6 have in common: finding rings, and treating the broken arm.
 #pragma once
 
-#include "support/Child.h"
+#include "playthroughs/EarPlay.h"
 
 namespace clinic {
 
 /// From the finger to the tip of the plucker, and to the middle of the X-ray's window.
-inline constexpr Vec2 kPluckerTip{-50, 145};
+inline constexpr Vec2 kPluckerJaws{-50, 145};
 inline constexpr Vec2 kXRayWindow{0, 110};
 
-/// Presses an icon as soon as it can be seen and touched.
-void pressIcon(Child& child, const std::string& icon);
 /// Where the target rings are that the tool in hand has lit.
 std::vector<Vec2> ringsSeen(const Child& child);
 

@@ -28,9 +28,9 @@ void level5::throwBandagesAway(Child& child) {
   child.look("plucker");
   // On the way to one ring the plucker may catch another bandage, so she looks again each time.
   for (int left = 5; left > 0 && !ringsSeen(child).empty(); --left) {
-    child.dragTo(ringsSeen(child).front() - kPluckerTip);
+    child.dragTo(ringsSeen(child).front() - kPluckerJaws);
     if (left == 3) child.look("bandage-held");
-    child.dragTo(child.placeOf("ph5_dustbin_1.png") - kPluckerTip);
+    child.dragTo(child.placeOf("ph5_dustbin_1.png") - kPluckerJaws);
   }
   child.up();
 }

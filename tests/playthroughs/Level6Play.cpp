@@ -11,9 +11,9 @@ void level6::pluckThorns(Child& child) {
   child.dragTo({330, 420}, 0.2f);
   child.look("plucker");
   for (int left = 3; left > 0; --left) {
-    child.dragTo(ringsSeen(child).at(0) - kPluckerTip);
+    child.dragTo(ringsSeen(child).at(0) - kPluckerJaws);
     if (left == 1) child.look("thorn-held");
-    child.dragTo(kTray - kPluckerTip);
+    child.dragTo(kTray - kPluckerJaws);
   }
   child.up();
 }

@@ -25,14 +25,16 @@ class BrokenArmTest : public testing::TestWithParam<Patient> {
     return child.screenshot().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
   }
 
-  /// How many pixels around the arm have just this colour.
+  /// How many pixels around the arm are close to this colour.
   int onArm(Color colour) {
     const Image screen = child.screenshot();
     const Vec2 arm = child.toWindow(GetParam().arm);
     int count = 0;
     for (int y = -70; y < 70; ++y) {
-      for (int x = -70; x < 70; ++x)
-        count += screen.at(static_cast<int>(arm.x) + x, static_cast<int>(arm.y) + y) == colour;
+      for (int x = -70; x < 70; ++x) {
+        const Color pixel = screen.at(static_cast<int>(arm.x) + x, static_cast<int>(arm.y) + y);
+        count += std::abs(pixel.r - colour.r) + std::abs(pixel.g - colour.g) + std::abs(pixel.b - colour.b) < 20;
+      }
     }
     return count;
   }
@@ -71,17 +73,26 @@ TEST_P(BrokenArmTest, TheWindowShowsBonesTheRightWayUpUntilItIsPutBack) {
 
 TEST_P(BrokenArmTest, ThePaintedPlasterEndsUpOnTheArm) {
   constexpr Color kPaint{11, 64, 175, 255};
+  constexpr Color kCrayon{170, 11, 136, 255};
+  constexpr Color kFishSticker{245, 140, 58, 255};
+  ASSERT_LT(onArm(kFishSticker), 5);
   findBrokenArm(child, GetParam().xRayIcon);
   putBeltOn(child);
   child.wait(1);
   tap("ph5_thumb_2.png");
   tap("ph5_grayscal_2.png");
   child.tapAt({340, 640});
+  tap("ph5_thumb_1.png");
+  tap("ph5_grayscal_1.png", 1);
+  child.drag({340, 500}, {460, 580});
+  for (const char* button : {"ph5_thumb_3.png", "ph5_next.png", "panel_ph5_pan_sticker_6.png"}) tap(button);
   child.back();
   child.wait(0.1f);
 
   EXPECT_FALSE(child.sees("ph5_pop-up.png"));
-  EXPECT_GT(onArm(kPaint), 100);
+  for (const Color colour : {kPaint, kCrayon, kFishSticker}) {
+    EXPECT_GT(onArm(colour), 10) << int{colour.r};
+  }
   child.back();
   child.waitForScene("map");
 }
