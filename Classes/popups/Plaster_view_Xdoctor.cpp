@@ -165,6 +165,7 @@ void Plaster_view_Xdoctor::Get_Photo(const Photo& photo) {
   Sprite picture(fromFile ? fromFile : photo.picture);
   const Ref<RenderTexture> plaster = maskedSpriteWithSprite(picture, *beltStencil());
   save(*plaster, fmt::format("Photo_click_{}.png", settings().getInt("Photo_main")));
+  plaster->setShrunk(true);  // On the arm it is a third of this size or less.
   opener_.plasterDecorated(plaster);
 }
 
