@@ -14,5 +14,9 @@ void playLevel6(Child& child);
 void playLevel7(Child& child);
 void playLevel8(Child& child);
 void playLevel9(Child& child);
+void playLevel(Child& child, int number);
+
+/// From the splash through the title, the map and all nine levels, and back to the map.
+void playWholeGame(Child& child, const std::function<void(int level)>& onLevelEnd = {});
 
 }  // namespace clinic

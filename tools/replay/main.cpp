@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Script.h"
+#include "headless/Monkey.h"
 
 namespace {
 
@@ -21,18 +22,28 @@ int fail(int status, const std::string& message) {
   return status;
 }
 
+int playMonkey(clinic::Player& player, std::uint32_t seed, long events) {
+  clinic::Monkey monkey(player, seed);
+  monkey.play(events);
+  return monkey.findsTheWayOut() ? 0 : fail(kFailed, "the back key no longer leads out of " + player.scene());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   clinic::Player::Options options{.onEvent = print};
   std::string scriptFile;
+  std::optional<long> monkeyEvents;
 
   CLI::App app("Plays Doctor Brumo's Clinic without a window, 1/60 s a frame.");
   app.add_option("--seed", options.seed, "The same seed gives the same run");
   app.add_option("--start", options.start, "The first screen, in place of the splash")
       ->check(CLI::IsMember({"title", "map", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
   app.add_option("--data", options.data, "The folder for settings and photos, in place of a temporary one");
-  app.add_option("SCRIPT", scriptFile, "A file of commands, or - for standard input")->required();
+  CLI::Option_group* source = app.add_option_group("What to play");
+  source->add_option("SCRIPT", scriptFile, "A file of commands, or - for standard input");
+  source->add_option("--monkey", monkeyEvents, "That many random events")->check(CLI::NonNegativeNumber);
+  source->require_option(1);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -40,9 +51,10 @@ int main(int argc, char** argv) {
   }
 
   std::ifstream file(scriptFile);
-  if (scriptFile != "-" && !file) return fail(kBadInput, "can't read " + scriptFile);
+  if (!monkeyEvents && scriptFile != "-" && !file) return fail(kBadInput, "can't read " + scriptFile);
   try {
     clinic::Player player(options);
+    if (monkeyEvents) return playMonkey(player, options.seed, *monkeyEvents);
     clinic::runScript(scriptFile == "-" ? std::cin : file, player);
   } catch (const clinic::ScriptError& error) {
     return fail(kBadInput, error.what());
