@@ -63,7 +63,8 @@ void Player::note(const std::string& kind, const std::string& name) {
 
 void Player::step() {
   ++frame_;
-  director().update(1.f / kFramesPerSecond);
+  const auto update = [] { director().update(1.f / kFramesPerSecond); };
+  aroundUpdate ? aroundUpdate(update) : update();
 }
 
 void Player::wait(float seconds) {

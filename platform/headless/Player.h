@@ -40,6 +40,8 @@ class Player {
   ~Player();
 
   void step();
+  /// If set, each step calls this in place of the update, and hands it the update to call.
+  std::function<void(const std::function<void()>& update)> aroundUpdate;
   void wait(float seconds);
   float time() const { return static_cast<float>(frame_) / kFramesPerSecond; }
 

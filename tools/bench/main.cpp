@@ -1,0 +1,126 @@
+// Plays the whole game at 768 x 1024 and prints how fast it is. It exits with 1 if it misses a target.
+#include <ctime>
+#include <fstream>
+
+#include "Frames.h"
+#include "app/Screens.h"
+#include "playthroughs/Playthroughs.h"
+#include "screens/LanguageSelection.h"
+#include "widgets/SpriteFloodFill.h"
+
+using namespace clinic;
+
+namespace {
+
+constexpr double kScreenFloors = 3;
+constexpr double kPopupFloors = 5;
+constexpr double kSlowestFrame = 16.7;
+constexpr double kSlowestUpdate = 0.2;
+constexpr double kSlowestOpening = 100;
+constexpr double kMostMegabytes = 200;
+constexpr double kMostGrowthPercent = 5;
+constexpr double kSlowestFill = 5;
+constexpr double kSlowestStroke = 2;
+
+int misses = 0;
+
+/// The value, marked if it is over its limit.
+std::string judged(double value, double limit) {
+  misses += value > limit;
+  return fmt::format("{:8.2f}{}", value, value > limit ? "!" : " ");
+}
+
+void report(const std::string& what, double value, double limit) { fmt::print("{:<46}{} (at most {})\n", what, judged(value, limit), limit); }
+
+/// "VmHWM:" is the peak, "VmRSS:" the present.
+double megabytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != key;) continue;
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+void timeWholeGame(Child& child) {
+  const Frames frames(child);
+  playWholeGame(child);
+  child.layer().add<LanguageSelection>({.z = 100000});
+  child.wait(4);
+
+  fmt::print("{:<20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "milliseconds", "median", "floors", "99 %", "update", "opening", "calls");
+  for (const Frames::Row& row : frames.rows()) {
+    const double median = percentile(row.frames, 0.5);
+    fmt::print("{:<20}{:8.2f} {}{}{}{}{:8}\n", row.name, median, judged(median / frames.floor(), row.isPopup ? kPopupFloors : kScreenFloors),
+               judged(percentile(row.frames, 0.99), kSlowestFrame), judged(percentile(row.updates, 0.5), kSlowestUpdate),
+               judged(row.opening, kSlowestOpening), percentile(row.drawCalls, 0.5));
+  }
+  fmt::print("{:<20}{:8.2f}\n\n", "floor", frames.floor());
+}
+
+void measureMemory(Child& child) {
+  double early = 0;
+  for (int change = 1; change <= 200; ++change) {
+    const int level = change % (kLevelCount + 1);
+    director().replaceScene(level == 0 ? screens.map() : screens.level(level));
+    child.wait(3);
+    director().draw();
+    if (change == 20) early = megabytes("VmRSS:");
+  }
+  report("peak memory, MB", megabytes("VmHWM:"), kMostMegabytes);
+  report("growth from 20 to 200 scene changes, %", 100 * (megabytes("VmRSS:") / early - 1), kMostGrowthPercent);
+}
+
+/// The median CPU time of this thread over some tries, in milliseconds.
+double cpuTimeOf(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+  };
+  std::vector<double> times;
+  for (int attempt = 0; attempt < 21; ++attempt) {
+    const double start = now();
+    work();
+    times.push_back(now() - start);
+  }
+  return percentile(times, 0.5);
+}
+
+void timePainting() {
+  constexpr const char* kBelt = "ph5_paint_belt_white.png";
+  SpriteFloodFill paint;
+  paint.createTexture(kBelt);
+  paint.Change_Texture(kBelt, {200, 40, 90});
+
+  // A tap wherever the belt is still white finds each of its regions once.
+  const auto& shown = dynamic_cast<Texture2DMutable&>(*dynamic_cast<Sprite&>(*paint.children().front()).texture());
+  std::vector<Vec2> taps;
+  for (Vec2 point; point.y < shown.size().height; ++point.y) {
+    for (point.x = 0; point.x < shown.size().width; ++point.x) {
+      if (shown.pixelAt(point) == kWhite) paint.fillFromPoint(taps.emplace_back(point));
+    }
+  }
+  const auto fillAll = [&] {
+    for (const Vec2 tap : taps) paint.fillFromPoint(tap);
+  };
+  report("filling the whole belt, ms of CPU", cpuTimeOf(fillAll), kSlowestFill);
+
+  game.Selected_Section = PaintMode::Brush;
+  const Touch stroke{.location = {280, 340}, .previous = {220, 260}};
+  report("a brush move of 100 units, ms of CPU", cpuTimeOf([&] { paint.onTouchesMoved({stroke}); }), kSlowestStroke);
+}
+
+}  // namespace
+
+int main() try {
+  setLogSink([](const std::string&) {});
+  Child child(Player::Options{});
+  timeWholeGame(child);
+  measureMemory(child);
+  timePainting();
+  fmt::print("\n{}\n", misses == 0 ? "Every target is met." : fmt::format("Targets missed, marked with \"!\": {}", misses));
+  return misses == 0 ? 0 : 1;
+} catch (const std::runtime_error& error) {
+  fmt::print(stderr, "bench: {}\n", error.what());
+  return 2;
+}
