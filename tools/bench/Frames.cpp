@@ -12,24 +12,18 @@ constexpr int kOpeningFrames = 60;
 
 /// Each popup is known by a picture that only it has.
 constexpr std::pair<const char*, const char*> kPopups[] = {
-    {"progress", "comman_done_pop-up.png"},
-    {"keys", "Level_1_Keypopup_bg.png"},
-    {"juice", "Level_1_Juice_POP-UP.png"},
-    {"tongue", "Level_2_background_tounge.png"},
-    {"germs", "Level_2_background.png"},
-    {"potion", "Level_2_background_Mixing_Game.png"},
-    {"laser", "level_3_inner-view.png"},
-    {"maze", "level3_bg_down.png"},
-    {"ear canal", "Lvl4_inner-par.png"},
-    {"puzzle", "Laser_bg.png"},
-    {"plaster", "ph5_pop-up.png"},
-    {"perfume", "level_7_mini_background.png"},
+    {"progress", "comman_done_pop-up.png"}, {"keys", "Level_1_Keypopup_bg.png"},
+    {"juice", "Level_1_Juice_POP-UP.png"},  {"tongue", "Level_2_background_tounge.png"},
+    {"germs", "Level_2_background.png"},    {"potion", "Level_2_background_Mixing_Game.png"},
+    {"laser", "level_3_inner-view.png"},    {"maze", "level3_bg_down.png"},
+    {"ear canal", "Lvl4_inner-par.png"},    {"puzzle", "Laser_bg.png"},
+    {"plaster", "ph5_pop-up.png"},          {"perfume", "level_7_mini_background.png"},
     {"languages", "PopUp_Box.png"},
 };
 
 Ref<Texture> veilPicture() {
   Image image(static_cast<int>(My_ScreenSize.width), static_cast<int>(My_ScreenSize.height));
-  for (std::uint8_t shade = 0; Color& pixel : image.pixels) pixel = Color{++shade, 90, 200, 128}.premultiplied();
+  for (std::uint8_t shade = 0; Color & pixel : image.pixels) pixel = Color{++shade, 90, 200, 128}.premultiplied();
   return make<ImageTexture>(std::move(image));
 }
 

@@ -30,7 +30,9 @@ std::string judged(double value, double limit) {
   return fmt::format("{:8.2f}{}", value, value > limit ? "!" : " ");
 }
 
-void report(const std::string& what, double value, double limit) { fmt::print("{:<46}{} (at most {})\n", what, judged(value, limit), limit); }
+void report(const std::string& what, double value, double limit) {
+  fmt::print("{:<46}{} (at most {})\n", what, judged(value, limit), limit);
+}
 
 /// "VmHWM:" is the peak, "VmRSS:" the present.
 double megabytes(const std::string& key) {
@@ -47,12 +49,15 @@ void timeWholeGame(Child& child) {
   child.layer().add<LanguageSelection>({.z = 100000});
   child.wait(4);
 
-  fmt::print("{:<20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "milliseconds", "median", "floors", "99 %", "update", "opening", "calls");
+  fmt::print("{:<20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "milliseconds", "median", "floors", "99 %", "update",
+             "opening", "calls");
   for (const Frames::Row& row : frames.rows()) {
     const double median = percentile(row.frames, 0.5);
-    fmt::print("{:<20}{:8.2f} {}{}{}{}{:8}\n", row.name, median, judged(median / frames.floor(), row.isPopup ? kPopupFloors : kScreenFloors),
-               judged(percentile(row.frames, 0.99), kSlowestFrame), judged(percentile(row.updates, 0.5), kSlowestUpdate),
-               judged(row.opening, kSlowestOpening), percentile(row.drawCalls, 0.5));
+    fmt::print("{:<20}{:8.2f} {}{}{}{}{:8}\n", row.name, median,
+               judged(median / frames.floor(), row.isPopup ? kPopupFloors : kScreenFloors),
+               judged(percentile(row.frames, 0.99), kSlowestFrame),
+               judged(percentile(row.updates, 0.5), kSlowestUpdate), judged(row.opening, kSlowestOpening),
+               percentile(row.drawCalls, 0.5));
   }
   fmt::print("{:<20}{:8.2f}\n\n", "floor", frames.floor());
 }
@@ -118,7 +123,8 @@ int main() try {
   timeWholeGame(child);
   measureMemory(child);
   timePainting();
-  fmt::print("\n{}\n", misses == 0 ? "Every target is met." : fmt::format("Targets missed, marked with \"!\": {}", misses));
+  fmt::print("\n{}\n",
+             misses == 0 ? "Every target is met." : fmt::format("Targets missed, marked with \"!\": {}", misses));
   return misses == 0 ? 0 : 1;
 } catch (const std::runtime_error& error) {
   fmt::print(stderr, "bench: {}\n", error.what());
