@@ -49,7 +49,7 @@ TEST_F(Level3, EveryToolGoesBackToThePanelUnused) {
   for (int tool = 1; tool <= 5; ++tool) {
     const std::string icon = fmt::format("Level_3_Tool{}.png", tool);
     const Vec2 home = child.placeOf(icon);
-    EXPECT_FALSE(takeTool(child, icon).empty()) << icon;
+    EXPECT_FALSE(child.takeTool(icon).empty()) << icon;
     child.dragTo({260, 700});
     EXPECT_FALSE(child.sees("next.png")) << icon;
     child.up();
@@ -63,7 +63,7 @@ TEST_F(Level3, EveryToolGoesBackToThePanelUnused) {
 }
 
 TEST_F(Level3, AWoundHealsAtTheTwelfthRubAndStaysHealed) {
-  const Vec2 grip = takeTool(child, kOintment).at(0) - kCreamBlob;
+  const Vec2 grip = child.takeTool(kOintment).at(0) - kCreamBlob;
   for (int rub = 1; rub <= 12; ++rub) {
     EXPECT_TRUE(child.sees("level3_injury_1.png")) << rub;
     child.dragTo(grip + Vec2{static_cast<float>(rub % 2), 0}, 0);
@@ -72,21 +72,21 @@ TEST_F(Level3, AWoundHealsAtTheTwelfthRubAndStaysHealed) {
   EXPECT_FALSE(child.sees("level3_injury_1.png"));
   EXPECT_EQ(toolsDone(), 0u);
 
-  EXPECT_THAT(takeTool(child, kOintment), SizeIs(1));
+  EXPECT_THAT(child.takeTool(kOintment), SizeIs(1));
   child.up();
   healWounds(child, kOintment);
   EXPECT_EQ(toolsDone(), 1u);
 }
 
 TEST_F(Level3, ToolsWorkALittleOffTheMiddleOfARing) {
-  const Vec2 lowOnWound = takeTool(child, kOintment).at(1) - kCreamBlob - Vec2{0, 12};
+  const Vec2 lowOnWound = child.takeTool(kOintment).at(1) - kCreamBlob - Vec2{0, 12};
   child.dragTo(lowOnWound, 0);
   child.rub(lowOnWound, 0.4f);
   child.up();
   EXPECT_FALSE(child.sees("level3_injury_2.png"));
 
   openNose(child, kLaser);
-  for (const Vec2 ring : takeTool(child, "level3_useleser-machin.png")) {
+  for (const Vec2 ring : child.takeTool("level3_useleser-machin.png")) {
     child.dragTo(ring - kLaserSpark - Vec2{20, 20}, 0);
   }
   EXPECT_EQ(child.heard("laser.mp3"), 4);
@@ -128,7 +128,7 @@ TEST_F(Level3, ClosingTheNoseHalfWayBringsAllBubblesBack) {
   child.wait(1);
   EXPECT_EQ(toolsDone(), 1u);
 
-  EXPECT_THAT(takeTool(child, kLaser), IsEmpty());
+  EXPECT_THAT(child.takeTool(kLaser), IsEmpty());
   child.dragTo({580, 340});
   EXPECT_FALSE(child.sees("level_3_inner-view.png"));
 }
@@ -165,7 +165,7 @@ TEST_F(Level3, TheMazeCanBeClosedAtAnyStage) {
 
 TEST_F(Level3, APopupClosedWhileItOpensStaysClosed) {
   for (const auto& [icon, grip] : {std::pair{kLaser, Vec2{580, 340}}, {"Level_3_Tool5.png", Vec2{524, 388}}}) {
-    takeTool(child, icon);
+    child.takeTool(icon);
     child.dragTo(grip, 0);
     child.back();
     child.up();

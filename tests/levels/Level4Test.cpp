@@ -27,7 +27,7 @@ TEST(Level4, TheOtherToolsRefuseUntilTheFifthBlow) {
 
   const int taps = child.heard("Tap Button.mp3");
   for (int tool : {1, 2, 4, 5}) {
-    pressIcon(child, fmt::format("Lvl4_Pannel_Tool_{}.png", tool));
+    child.pressIcon(fmt::format("Lvl4_Pannel_Tool_{}.png", tool));
     child.up();
   }
   EXPECT_EQ(child.heard("Tap Button.mp3"), taps);
@@ -42,7 +42,7 @@ TEST(Level4, TheOtherToolsRefuseUntilTheFifthBlow) {
 TEST(Level4, AThornThatIsNotDroppedIntoTheHandGoesBack) {
   Child child(4);
   breakWall(child);
-  pressIcon(child, "Lvl4_Pannel_Tool_5.png");
+  child.pressIcon("Lvl4_Pannel_Tool_5.png");
   pullThorn(child, {395, 775});
 
   // This one is next to the hand, which doesn't take it straight away.
@@ -52,7 +52,7 @@ TEST(Level4, AThornThatIsNotDroppedIntoTheHandGoesBack) {
   child.wait(1);
   EXPECT_EQ(child.allSeen("Img_kill.png").size(), 6u);
 
-  pressIcon(child, "Lvl4_Pannel_Tool_5.png");
+  child.pressIcon("Lvl4_Pannel_Tool_5.png");
   child.wait(0.1f);
   EXPECT_EQ(child.allSeen(kRingPicture).size(), 6u);
 }

@@ -43,7 +43,7 @@ TEST(Level5, CelebratesAlsoWhenTheCapComesLastAndStrandsNoToolMeanwhile) {
   EXPECT_FALSE(child.seesLevelEnd());
   putCapOn(child);
   child.tapAt(child.placeOf("ph5_done.png"));
-  pressIcon(child, "ph5_panel_x_ray.png");
+  child.pressIcon("ph5_panel_x_ray.png");
   child.rub({400, 600}, 3);
   child.up();
   child.waitForTouch();
@@ -65,8 +65,8 @@ TEST(Level5, OnlyTheHammerWorksUntilTheIceIsGone) {
 
   // The finger that struck the blow is lifted while touch is off, and must not count against the next one.
   breakIce(child);
-  pressIcon(child, "ph5_panel_plucker.png");
-  EXPECT_EQ(ringsSeen(child).size(), 5u);
+  child.pressIcon("ph5_panel_plucker.png");
+  EXPECT_EQ(child.rings().size(), 5u);
 }
 
 TEST(Level5, TwoFingersZoomUntilAToolIsTaken) {
@@ -82,7 +82,7 @@ TEST(Level5, TwoFingersZoomUntilAToolIsTaken) {
   child.up(0);
   child.up(1);
 
-  pressIcon(child, "ph5_panel_hummer.png");
+  child.pressIcon("ph5_panel_hummer.png");
   child.dragTo({150, 200});
   EXPECT_EQ(world(child).scale(), Scale(1));
   EXPECT_EQ(world(child).position(), Vec2{});
@@ -92,29 +92,29 @@ TEST(Level5, ABandageThatIsLetGoReturnsToBrumo) {
   Child child(5);
   breakIce(child);
   const Vec2 bin = child.placeOf("ph5_dustbin_1.png");
-  pressIcon(child, "ph5_panel_plucker.png");
+  child.pressIcon("ph5_panel_plucker.png");
   child.dragTo(Vec2{390, 715} - kPluckerJaws);
-  EXPECT_EQ(ringsSeen(child).size(), 4u);
+  EXPECT_EQ(child.rings().size(), 4u);
   EXPECT_NE(child.placeOf("ph5_dustbin_1.png"), bin);
   child.up();
 
   EXPECT_TRUE(dynamic_cast<SkeletonAnimation*>(child.find("ph5_dirt_5.png").parent()));
   EXPECT_EQ(child.placeOf("ph5_dustbin_1.png"), bin);
-  pressIcon(child, "ph5_panel_plucker.png");
-  EXPECT_EQ(ringsSeen(child).size(), 5u);
+  child.pressIcon("ph5_panel_plucker.png");
+  EXPECT_EQ(child.rings().size(), 5u);
 }
 
 TEST(Level5, TheNeedleOverTwoRingsStitchesBothBeforeItGoesHome) {
   Child child(5);
   breakIce(child);
-  pressIcon(child, "ph5_panel_niddle.png");
+  child.pressIcon("ph5_panel_niddle.png");
   child.dragTo(Vec2{355, 308} - kNeedleGrip, 0);
   child.up();
   child.waitForTouch();
 
   EXPECT_EQ(child.heard("stitches.mp3"), 11);
-  pressIcon(child, "ph5_panel_niddle.png");
-  EXPECT_EQ(ringsSeen(child).size(), 1u);
+  child.pressIcon("ph5_panel_niddle.png");
+  EXPECT_EQ(child.rings().size(), 1u);
 }
 
 TEST(Level5, TheCapPanelShowsOnePageHoweverFastItIsTurned) {

@@ -47,8 +47,8 @@ TEST(Level6, CanBeFinishedBackwardsAfterTheNoseWasClosedHalfWay) {
 
 TEST(Level6, ThePluckerHoldsOneThornAndGivesItBackWhenLetGo) {
   Child child(6);
-  pressIcon(child, "Level_6_Tool1.png");
-  const std::vector<Vec2> rings = ringsSeen(child);
+  child.pressIcon("Level_6_Tool1.png");
+  const std::vector<Vec2> rings = child.rings();
   child.dragTo(rings.at(0) - kPluckerJaws);
   child.dragTo(rings.at(1) - kPluckerJaws);
   EXPECT_EQ(child.heard("Thorns pick.mp3"), 1);
@@ -57,14 +57,14 @@ TEST(Level6, ThePluckerHoldsOneThornAndGivesItBackWhenLetGo) {
 
   EXPECT_TRUE(dynamic_cast<SkeletonAnimation*>(child.find("level_6_Plucker_Throne 2.png").parent()));
   EXPECT_FALSE(child.sees("ph5_hand.png"));
-  pressIcon(child, "Level_6_Tool1.png");
-  EXPECT_EQ(ringsSeen(child), rings);
+  child.pressIcon("Level_6_Tool1.png");
+  EXPECT_EQ(child.rings(), rings);
 }
 
 TEST(Level6, TheTowelNeeds52StrokesAndKeepsThemWhenPutDown) {
   Child child(6);
   const auto stroke = [&child](int times) {
-    pressIcon(child, "Level_6_Tool3.png");
+    child.pressIcon("Level_6_Tool3.png");
     for (int i = 0; i < times; ++i) child.dragTo(kTowelOnFace + Vec2{static_cast<float>(i % 2), 0}, 0);
     child.up();
   };

@@ -46,7 +46,7 @@ TEST(Level7, IsFinishedBackwardsAndAToolHeldAtTheEndGoesHome) {
   dropIntoEye(child);
   EXPECT_EQ(child.heard(kWellDone), 1);
 
-  takeTool(child, kOintment);
+  child.takeTool(kOintment);
   child.dragTo({300, 500});
   child.wait(2);
   child.up();
@@ -74,14 +74,14 @@ TEST(Level7, AnotherToolPutsTheDropsAwayAndOnlyTheUntreatedEyeWaitsForNewOnes) {
   child.wait(3);
   mixDrops(child);
   dropIntoEye(child);
-  takeTool(child, kTissue);
+  child.takeTool(kTissue);
   child.dragTo({300, 500});
   EXPECT_FALSE(child.sees(kBottle));
   EXPECT_FALSE(child.sees("level_7_dropsPipette.png"));
   child.up();
 
   mixDrops(child);
-  EXPECT_THAT(takeTool(child, kBottle), SizeIs(1));
+  EXPECT_THAT(child.takeTool(kBottle), SizeIs(1));
   child.up();
   dropIntoEye(child);
   child.wait(3);

@@ -22,7 +22,7 @@ TEST(Level8, ThePickerHoldsOnePieceWhichGoesBackWhenTheFingerLifts) {
   child.wait(2.5f);
   const Vec2 banana = child.placeOf("garbage_02.png");
   const Vec2 core = child.placeOf("garbage_03.png");
-  pressIcon(child, "Level_8_Tool4.png");
+  child.pressIcon("Level_8_Tool4.png");
   child.dragTo(banana - Vec2{58, 126}, 0);
   child.dragTo(core - Vec2{58, 126});
   EXPECT_EQ(child.find("garbage_02.png").parent(), &child.find("Level_8_Tool4_Move.png"));

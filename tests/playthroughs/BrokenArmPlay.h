@@ -1,16 +1,13 @@
-// The touches that levels 5 and 6 have in common: finding rings, and treating the broken arm.
+// The touches that levels 5 and 6 have in common: treating the broken arm.
 #pragma once
 
-#include "playthroughs/EarPlay.h"
+#include "support/Child.h"
 
 namespace clinic {
 
 /// From the finger to the tip of the plucker, and to the middle of the X-ray's window.
 inline constexpr Vec2 kPluckerJaws{-50, 145};
 inline constexpr Vec2 kXRayWindow{0, 110};
-
-/// Where the target rings are that the tool in hand has lit.
-std::vector<Vec2> ringsSeen(const Child& child);
 
 /// Looks at the chest on the way to the arm, and ends when the belt is on offer.
 void findBrokenArm(Child& child, const std::string& xRayIcon);

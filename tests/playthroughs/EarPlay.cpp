@@ -2,14 +2,8 @@
 
 namespace clinic {
 
-void pressIcon(Child& child, const std::string& icon) {
-  child.waitUntil([&] { return child.sees(icon) && !child.find(icon).isRunningActions(); }, icon);
-  child.waitForTouch();
-  child.press(child.placeOf(icon));
-}
-
 void lookIntoEar(Child& child, const std::string& icon) {
-  pressIcon(child, icon);
+  child.pressIcon(icon);
   child.wait(0.3f);
   const Vec2 ear = child.placeOf(kRingPicture);
   child.dragTo(ear - Vec2{140, 130});
@@ -36,7 +30,7 @@ void cleanEar(Child& child) {
   child.dragTo(child.placeOf(kRingPicture));
   child.up();
   child.look("popup-bud-delivered");
-  child.waitUntil([&] { return !child.sees(kCanalBoard); }, "the canal to close");
+  child.waitUntilGone(kCanalBoard);
 }
 
 void placePart(Child& child, int part) {
@@ -50,7 +44,7 @@ void solvePuzzle(Child& child) {
     if (part == 4) child.look("popup-puzzle");
     placePart(child, part);
   }
-  child.waitUntil([&] { return !child.sees(kPuzzleBoard); }, "the puzzle to close");
+  child.waitUntilGone(kPuzzleBoard);
 }
 
 }  // namespace clinic

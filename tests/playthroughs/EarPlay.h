@@ -9,10 +9,7 @@ inline constexpr const char* kCanalBoard = "Lvl4_inner-par.png";
 inline constexpr const char* kPuzzleBoard = "Laser_bg.png";
 inline constexpr const char* kCleanBud = "Lvl4_Img_Move_Tool_1.png";
 inline constexpr const char* kDirtyBud = "Lvl4_cotton_2.png";
-inline constexpr const char* kRingPicture = "Indication2.png";
 
-/// Waits until the tool's icon is at rest and touch is on, and presses it.
-void pressIcon(Child& child, const std::string& icon);
 /// Takes a tool to the ring on the ear and waits for its view to open.
 void lookIntoEar(Child& child, const std::string& icon);
 /// Along the drawn passage, `offLine` away from its middle, until the bud is dirty. The finger stays down.

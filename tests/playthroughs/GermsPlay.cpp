@@ -14,7 +14,7 @@ void blastAllGerms(Child& child) {
   child.wait(1);
   child.look("popup-germs");
   for (const int germ : {3, 1, 2, 4, 5}) blastGerm(child, germ);
-  child.waitUntil([&] { return !child.sees("Level_2_background.png"); }, "the germs layer to go");
+  child.waitUntilGone("Level_2_background.png");
 }
 
 }  // namespace clinic

@@ -6,11 +6,6 @@ namespace clinic {
 namespace level1 {
 namespace {
 
-Vec2 ring(Child& child) {
-  child.waitToSee("Indication2.png");
-  return child.placeOf("Indication2.png");
-}
-
 /// Takes a thing and brings it, rather than the finger, to the ring that then shows.
 void carryToRing(Child& child, const std::string& picture, const std::string& moment) {
   child.waitForTouch();
@@ -18,7 +13,7 @@ void carryToRing(Child& child, const std::string& picture, const std::string& mo
   const Vec2 start = child.placeOf(picture);
   child.press(start);
   child.look(moment);
-  child.dragTo(ring(child) - (child.placeOf(picture) - start));
+  child.dragTo(child.waitForRing() - (child.placeOf(picture) - start));
   child.up();
 }
 
@@ -33,7 +28,7 @@ void take(Child& child, int tool) {
 void brushTeeth(Child& child) {
   constexpr Vec2 kBristlesToFinger{190, -15};
   take(child, 1);
-  const Vec2 finger = ring(child) + kBristlesToFinger;
+  const Vec2 finger = child.waitForRing() + kBristlesToFinger;
   child.dragTo(finger + Vec2{0, -150});
   child.look("brush");
   child.rub(finger, 0.6f);
@@ -46,7 +41,7 @@ void findKey(Child& child) {
   take(child, 2);
   child.dragTo({380, 300});
   child.look("torch");
-  child.dragTo(ring(child));
+  child.dragTo(child.waitForRing());
   child.up();
   child.wait(1.5f);
 }
@@ -67,7 +62,7 @@ void mendKey(Child& child) {
 
 void combBeard(Child& child) {
   take(child, 3);
-  const Vec2 finger = ring(child) + Vec2{100, -50};
+  const Vec2 finger = child.waitForRing() + Vec2{100, -50};
   child.look("comb");
   child.rub(finger, 0.4f);
   child.look("combing");
@@ -98,7 +93,7 @@ void dropFruit(Child& child, int fruit) {
     for (const Sprite* sprite : child.allSeen(fmt::format("{}Randome_Fruit_{}.png", state, fruit))) {
       if (sprite->scale() != Scale(1)) continue;
       child.press(sprite->position());
-      child.dragTo(ring(child));
+      child.dragTo(child.waitForRing());
       child.up();
       child.wait(0.6f);
       return;
@@ -120,7 +115,7 @@ void makeJuice(Child& child) {
   pourMilk(child);
   child.waitForTouch();
   child.look("popup-switch");
-  child.tapAt(ring(child));
+  child.tapAt(child.waitForRing());
   child.wait(2);
   child.look("popup-blending");
   child.wait(4.8f);
@@ -132,7 +127,7 @@ void makeJuice(Child& child) {
 
 void giveJuice(Child& child) {
   take(child, 4);
-  const Vec2 mouth = ring(child);
+  const Vec2 mouth = child.waitForRing();
   child.dragTo({230, 400});
   child.look("mug");
   child.dragTo(mouth + Vec2{0, -80});
@@ -145,7 +140,7 @@ void changeCoat(Child& child) {
   take(child, 5);
   child.wait(0.3f);
   child.look("coat");
-  child.dragTo(ring(child) + Vec2{0, -100});
+  child.dragTo(child.waitForRing() + Vec2{0, -100});
   child.up();
 }
 

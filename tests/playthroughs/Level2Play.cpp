@@ -15,7 +15,7 @@ void bringToRing(Child& child, int tool) {
   child.press(iconPlace(tool));
   child.dragTo({280, 400}, 0.3f);
   child.look(fmt::format("tool-{}-in-hand", tool));
-  child.dragTo(child.placeOf("Indication2.png"));
+  child.dragTo(child.placeOf(kRingPicture));
   child.up();
 }
 
@@ -53,7 +53,7 @@ void measurePressure(Child& child) {
   child.wait(0.6f);
   child.look("cuff");
   for (int pump = 0; pump < 3; ++pump) {
-    child.tapAt(child.placeOf("Indication2.png"));
+    child.tapAt(child.placeOf(kRingPicture));
     child.wait(0.3f);
   }
   child.wait(1);

@@ -6,7 +6,7 @@
 namespace clinic {
 
 void listenToHeart(Child& child) {
-  child.dragTo(takeTool(child, "Level_3_Tool4.png").at(0));
+  child.dragTo(child.takeTool("Level_3_Tool4.png").at(0));
   child.up();
   child.wait(3.5f);
   child.look("stethoscope");
@@ -14,7 +14,7 @@ void listenToHeart(Child& child) {
 
 void openMaze(Child& child) {
   constexpr Vec2 kHookTip{0, 140};
-  const Vec2 grip = takeTool(child, "Level_3_Tool5.png").at(0) - kHookTip;
+  const Vec2 grip = child.takeTool("Level_3_Tool5.png").at(0) - kHookTip;
   child.dragTo(grip - Vec2{60, 0});
   child.look("hook");
   child.dragTo(grip);
@@ -54,7 +54,7 @@ void playLevel3(Child& child) {
   child.waitToSee("level3_anim_5.png");
   child.look("popup-dirt-out");
 
-  child.waitUntil([&] { return child.seesLevelEnd(); }, "the end of level 3");
+  child.waitForLevelEnd();
   child.waitForTouch();
   child.wait(1);
   child.look("end");

@@ -5,7 +5,7 @@
 namespace clinic {
 
 void bringHammerToWall(Child& child) {
-  pressIcon(child, "Lvl4_Pannel_Tool_3.png");
+  child.pressIcon("Lvl4_Pannel_Tool_3.png");
   child.wait(0.2f);
   child.dragTo(child.placeOf(kRingPicture));
   child.up();
@@ -33,7 +33,7 @@ void pullThorn(Child& child, Vec2 thorn) {
 }
 
 void pullAllThorns(Child& child) {
-  pressIcon(child, "Lvl4_Pannel_Tool_5.png");
+  child.pressIcon("Lvl4_Pannel_Tool_5.png");
   child.dragTo({220, 300});
   child.look("thorns");
   for (int pulled = 0; child.sees(kRingPicture); ++pulled) {
@@ -52,10 +52,10 @@ void playLevel4(Child& child) {
   lookIntoEar(child, "Lvl4_Pannel_Tool_2.png");
   solvePuzzle(child);
 
-  pressIcon(child, "Lvl4_Pannel_Tool_4.png");
+  child.pressIcon("Lvl4_Pannel_Tool_4.png");
   child.up();
   mixPotion(child);
-  pressIcon(child, "spoon.png");
+  child.pressIcon("spoon.png");
   child.dragTo({250, 520});
   child.look("spoon");
   child.dragTo(child.placeOf(kRingPicture));

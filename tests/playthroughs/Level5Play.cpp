@@ -6,10 +6,10 @@
 namespace clinic {
 
 void level5::breakIce(Child& child) {
-  pressIcon(child, "ph5_panel_hummer.png");
+  child.pressIcon("ph5_panel_hummer.png");
   child.dragTo({200, 420}, 0.2f);
   child.look("hammer");
-  child.dragTo(ringsSeen(child).at(0));
+  child.dragTo(child.rings().at(0));
   child.up();
   child.wait(1);
   child.look("cracks");
@@ -24,11 +24,11 @@ void level5::mendArm(Child& child) {
 }
 
 void level5::throwBandagesAway(Child& child) {
-  pressIcon(child, "ph5_panel_plucker.png");
+  child.pressIcon("ph5_panel_plucker.png");
   child.look("plucker");
   // On the way to one ring the plucker may catch another bandage, so she looks again each time.
-  for (int left = 5; left > 0 && !ringsSeen(child).empty(); --left) {
-    child.dragTo(ringsSeen(child).front() - kPluckerJaws);
+  for (int left = 5; left > 0 && !child.rings().empty(); --left) {
+    child.dragTo(child.rings().front() - kPluckerJaws);
     if (left == 3) child.look("bandage-held");
     child.dragTo(child.placeOf("ph5_dustbin_1.png") - kPluckerJaws);
   }
@@ -36,10 +36,10 @@ void level5::throwBandagesAway(Child& child) {
 }
 
 void level5::putCapOn(Child& child) {
-  pressIcon(child, "ph5_panel_cap.png");
+  child.pressIcon("ph5_panel_cap.png");
   child.dragTo({260, 500}, 0.2f);
   child.look("cap");
-  child.dragTo(ringsSeen(child).at(0));
+  child.dragTo(child.rings().at(0));
   child.up();
   child.waitForTouch();
 }
@@ -55,11 +55,11 @@ void level5::chooseCaps(Child& child) {
 void level5::stitchCoat(Child& child) {
   bool torn = true;
   for (int tries = 0; torn && tries < 3; ++tries) {
-    pressIcon(child, "ph5_panel_niddle.png");
+    child.pressIcon("ph5_panel_niddle.png");
     child.look("needle");
-    child.dragTo(ringsSeen(child).at(0) - kNeedleGrip);
+    child.dragTo(child.rings().at(0) - kNeedleGrip);
     child.up();
-    torn = !ringsSeen(child).empty();
+    torn = !child.rings().empty();
     child.wait(1.2f);
     child.look("stitching");
     child.waitForTouch();

@@ -7,11 +7,11 @@ namespace clinic {
 
 void level6::pluckThorns(Child& child) {
   constexpr Vec2 kTray{540, 160};
-  pressIcon(child, "Level_6_Tool1.png");
+  child.pressIcon("Level_6_Tool1.png");
   child.dragTo({330, 420}, 0.2f);
   child.look("plucker");
   for (int left = 3; left > 0; --left) {
-    child.dragTo(ringsSeen(child).at(0) - kPluckerJaws);
+    child.dragTo(child.rings().at(0) - kPluckerJaws);
     if (left == 1) child.look("thorn-held");
     child.dragTo(kTray - kPluckerJaws);
   }
@@ -26,7 +26,7 @@ void level6::mendArm(Child& child) {
 }
 
 void level6::wipeSweat(Child& child) {
-  pressIcon(child, "Level_6_Tool3.png");
+  child.pressIcon("Level_6_Tool3.png");
   child.dragTo(kTowelOnFace);
   child.look("towel");
   child.rub(kTowelOnFace, 1);
@@ -40,10 +40,10 @@ void level6::burstBubbles(Child& child) {
 }
 
 void level6::layColdPack(Child& child) {
-  pressIcon(child, "Level_6_Tool5.png");
+  child.pressIcon("Level_6_Tool5.png");
   child.dragTo({300, 600}, 0.2f);
   child.look("cold-pack");
-  child.dragTo(ringsSeen(child).at(0));
+  child.dragTo(child.rings().at(0));
   child.up();
   child.waitForTouch();
   child.look("cooling");

@@ -16,7 +16,7 @@ void mixDrops(Child& child) {
 
 void dropIntoEye(Child& child) {
   constexpr Vec2 kPipetteTip{0, -206};
-  const Vec2 grip = takeTool(child, "level_7_dropsPipetteIn.png").at(0) - kPipetteTip;
+  const Vec2 grip = child.takeTool("level_7_dropsPipetteIn.png").at(0) - kPipetteTip;
   child.dragTo({grip.x - 40, 760});
   child.look("pipette");
   child.dragTo(grip);
@@ -27,7 +27,7 @@ void dropIntoEye(Child& child) {
 }
 
 void bringToRing(Child& child, const std::string& icon) {
-  const Vec2 ring = takeTool(child, icon).at(0);
+  const Vec2 ring = child.takeTool(icon).at(0);
   child.dragTo(ring - Vec2{220, 0});
   child.look("carried");
   child.dragTo(ring);
@@ -35,10 +35,10 @@ void bringToRing(Child& child, const std::string& icon) {
 }
 
 void pumpBulb(Child& child, int times) {
-  child.waitToSee("Indication2.png");
+  child.waitToSee(kRingPicture);
   child.look("on-the-arm");
   for (int pump = 0; pump < times; ++pump) {
-    child.tapAt(child.placeOf("Indication2.png"));
+    child.tapAt(child.placeOf(kRingPicture));
     child.wait(0.4f);
   }
 }
@@ -57,7 +57,7 @@ void playLevel7(Child& child) {
   bringToRing(child, "Level_7_Tool5.png");
   blastAllGerms(child);
 
-  child.waitUntil([&] { return child.seesLevelEnd(); }, "the end of level 7");
+  child.waitForLevelEnd();
   child.waitForTouch();
   child.look("end");
 }

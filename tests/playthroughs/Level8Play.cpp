@@ -5,20 +5,11 @@
 namespace clinic {
 namespace {
 
-/// Level 8 keeps a tiny ring as a decoration.
-std::vector<Vec2> ringsSeen(const Child& child) {
-  std::vector<Vec2> places;
-  for (const Sprite* ring : child.allSeen(kRingPicture)) {
-    if (ring->scale().x > 0.5f) places.push_back(child.placeOf(*ring));
-  }
-  return places;
-}
-
 void healWounds(Child& child) {
   constexpr Vec2 kCream{-62, 145};
-  pressIcon(child, "Level_8_Tool2.png");
+  child.pressIcon("Level_8_Tool2.png");
   child.wait(0.7f);
-  for (Vec2 wound : ringsSeen(child)) {
+  for (Vec2 wound : child.rings()) {
     child.dragTo(wound - kCream, 0);
     child.rub(wound - kCream, 0.1f);
     child.look("ointment");
@@ -29,10 +20,10 @@ void healWounds(Child& child) {
 
 void pickGarbage(Child& child) {
   constexpr Vec2 kJaws{58, 126};
-  pressIcon(child, "Level_8_Tool4.png");
+  child.pressIcon("Level_8_Tool4.png");
   child.dragTo({200, 400}, 0.2f);
   child.look("garbage");
-  for (Vec2 piece : ringsSeen(child)) {
+  for (Vec2 piece : child.rings()) {
     child.dragTo(piece - kJaws, 0);
     child.wait(0.6f);
     child.look("picked");
@@ -53,10 +44,10 @@ void playLevel8(Child& child) {
   solvePuzzle(child);
   pickGarbage(child);
 
-  pressIcon(child, "Level_8_Tool5.png");
+  child.pressIcon("Level_8_Tool5.png");
   child.up();
   mixPotion(child);
-  pressIcon(child, "spoon.png");
+  child.pressIcon("spoon.png");
   child.dragTo({250, 480});
   child.look("spoon");
   child.dragTo(child.placeOf(kRingPicture));

@@ -11,9 +11,6 @@ inline constexpr Vec2 kTissueTop{0, 130};
 inline constexpr Vec2 kLaserNozzle{-60, 186};
 inline constexpr Vec2 kLaserSpark{-165, 283};
 
-/// Presses a tool's icon, and gives the places of the rings that then show.
-std::vector<Vec2> takeTool(Child& child, const std::string& icon);
-
 void healWounds(Child& child, const std::string& icon);
 void wipeNose(Child& child, const std::string& icon);
 void openNose(Child& child, const std::string& icon);

@@ -32,7 +32,7 @@ void fillAndStir(Child& child) {
   }
   child.press(child.placeOf("Level_2_stick.png") - Vec2{20, 40});
   child.step();
-  child.dragTo(child.placeOf("Indication2.png"));
+  child.dragTo(child.placeOf(kRingPicture));
   child.up();
 }
 

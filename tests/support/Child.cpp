@@ -36,6 +36,19 @@ void Child::rub(Vec2 point, float seconds) {
   for (float side = 3; time() < end; side = -side) dragTo(point + Vec2{side, 0}, 0);
 }
 
+void Child::pressIcon(const std::string& icon) {
+  waitUntil([&] { return sees(icon) && !find(icon).isRunningActions(); }, icon);
+  waitForTouch();
+  press(placeOf(icon));
+}
+
+std::vector<Vec2> Child::takeTool(const std::string& icon) {
+  waitForTouch();
+  press(placeOf(icon));
+  wait(1.1f);
+  return rings();
+}
+
 void Child::walk(const std::function<void(Node&)>& visit) const { walkBelow(*director().runningScene(), visit); }
 
 std::vector<Sprite*> Child::all(const std::string& picture) const {
@@ -54,6 +67,17 @@ Sprite& Child::find(const std::string& picture) const {
   const std::vector<Sprite*> seen = allSeen(picture);
   if (seen.empty()) throw std::runtime_error(fmt::format("{} is not to be seen at {:.2f} s", picture, time()));
   return *seen.back();
+}
+
+std::vector<Vec2> Child::rings() const {
+  constexpr float kDecorationScale = 0.1f;
+  std::vector<Vec2> places;
+  for (const char* picture : {kRingPicture, "my_Indication2.png"}) {
+    for (const Sprite* ring : allSeen(picture)) {
+      if (ring->scale().x > kDecorationScale) places.push_back(placeOf(*ring));
+    }
+  }
+  return places;
 }
 
 std::vector<float> Child::timesOf(const std::string& kind, const std::string& name) const {
@@ -84,6 +108,15 @@ void Child::waitToSee(const std::string& picture) {
   waitUntil([&] { return sees(picture); }, picture);
 }
 
+void Child::waitUntilGone(const std::string& picture) {
+  waitUntil([&] { return !sees(picture); }, picture + " to go");
+}
+
+Vec2 Child::waitForRing() {
+  waitUntil([this] { return !rings().empty(); }, "a ring");
+  return rings().back();
+}
+
 void Child::waitToHear(const std::string& file) {
   const int before = heard(file);
   waitUntil([&] { return heard(file) > before; }, file);
@@ -98,6 +131,10 @@ void Child::waitForScene(const std::string& name) {
 }
 
 bool Child::seesLevelEnd() const { return sees("next.png") && find("next.png").isRunningActions(); }
+
+void Child::waitForLevelEnd() {
+  waitUntil([this] { return seesLevelEnd(); }, "the level's end");
+}
 
 void Child::look(const std::string& moment) {
   if (onLook) onLook(moment);

@@ -6,6 +6,8 @@
 
 namespace clinic {
 
+inline constexpr const char* kRingPicture = "Indication2.png";
+
 class Child : public Player {
  public:
   using Player::Player;
@@ -24,6 +26,10 @@ class Child : public Player {
   void drag(Vec2 from, Vec2 to, float seconds = 0.4f);
   /// Wiggles the finger around a point, one move a frame.
   void rub(Vec2 point, float seconds);
+  /// Waits until the tool's icon is at rest and touch is on, and presses it.
+  void pressIcon(const std::string& icon);
+  /// Presses an icon as soon as touch is on, and gives the rings that show a second later.
+  std::vector<Vec2> takeTool(const std::string& icon);
 
   /// Every sprite that has this picture, in drawing order, seen or not.
   std::vector<Sprite*> all(const std::string& picture) const;
@@ -33,6 +39,8 @@ class Child : public Player {
   /// The topmost one that is seen.
   Sprite& find(const std::string& picture) const;
   Vec2 placeOf(const std::string& picture) const { return placeOf(find(picture)); }
+  /// Where the hint rings are that she sees.
+  std::vector<Vec2> rings() const;
   /// Every node of a class, in drawing order.
   template <class T>
   std::vector<T*> nodes() const {
@@ -51,6 +59,9 @@ class Child : public Player {
   /// `what` goes into the message if it doesn't come true in time.
   void waitUntil(const std::function<bool()>& condition, const std::string& what, float mostSeconds = 30);
   void waitToSee(const std::string& picture);
+  void waitUntilGone(const std::string& picture);
+  /// Gives the place of the topmost one.
+  Vec2 waitForRing();
   /// Until it is played once more.
   void waitToHear(const std::string& file);
   void waitForTouch();
@@ -58,6 +69,7 @@ class Child : public Player {
   void waitForScene(const std::string& name);
   /// The in-level panel's next button is pulsing.
   bool seesLevelEnd() const;
+  void waitForLevelEnd();
 
   /// Names a moment worth looking at. If the variable CLINIC_SHOTS names a folder, a screenshot goes there.
   void look(const std::string& moment);

@@ -59,7 +59,7 @@ TEST_P(BrokenArmTest, TheWindowShowsBonesTheRightWayUpUntilItIsPutBack) {
   const Vec2 between = (patient.forehead + patient.flesh) / 2;
   const auto inWindow = [&](Vec2 point) { return colourAt(between + (point - between) * 0.9f); };
 
-  pressIcon(child, patient.xRayIcon);
+  child.pressIcon(patient.xRayIcon);
   child.dragTo(between - kXRayWindow);
   EXPECT_TRUE(isBone(inWindow(patient.forehead)));
   EXPECT_TRUE(isFlesh(inWindow(patient.flesh)));
@@ -114,7 +114,7 @@ TEST_P(BrokenArmTest, ABeltThatIsLetGoReturnsToTheHandWhichLeavesWhenAToolIsTake
   child.wait(0.3f);
   EXPECT_EQ(child.placeOf("ph5_hand-belt.png"), tray);
 
-  pressIcon(child, GetParam().xRayIcon);
+  child.pressIcon(GetParam().xRayIcon);
   child.wait(0.6f);
   EXPECT_FALSE(child.sees("ph5_hand.png"));
   EXPECT_EQ(child.heard("TIME TO TAKE AN X-RAY .mp3"), 1);

@@ -123,7 +123,7 @@ TEST_P(EarViews, TheBackKeyClosesWhatIsShowingBeforeWhatHasFinished) {
 
 TEST_P(EarViews, ThePotionCanBeClosedAndMixedAgainAndItsSpoonPutBack) {
   for (bool byBackKey : {true, false}) {
-    pressIcon(child, level.medicine);
+    child.pressIcon(level.medicine);
     child.up();
     child.wait(1.5f);
     byBackKey ? child.back() : child.tapAt(child.placeOf("Level_2_close-button.png"));
@@ -131,13 +131,13 @@ TEST_P(EarViews, ThePotionCanBeClosedAndMixedAgainAndItsSpoonPutBack) {
     ASSERT_FALSE(child.sees("Level_2_stick.png"));
     EXPECT_TRUE(child.sees("menu.png"));
   }
-  pressIcon(child, level.medicine);
+  child.pressIcon(level.medicine);
   child.up();
   mixPotion(child);
 
   // The popup has gone, but still takes one press.
   child.back();
-  pressIcon(child, "spoon.png");
+  child.pressIcon("spoon.png");
   child.dragTo({250, 300});
   EXPECT_FALSE(child.sees("menu.png"));
   child.up();
