@@ -80,7 +80,9 @@ void Input::dispatch(const std::function<Node*()>& audience) {
     if (!event.phase) {
       tell(audience(), &Layer::isKeypadEnabled, [](Layer& layer) { layer.keyBackClicked(); });
     } else if (event.phase == Phase::Began) {
-      end(event.touches.front(), true, audience());  // In case the host lost this finger's last end.
+      // If the host lost this finger's last end, that drag ends where it was.
+      if (const auto lost = find(event.touches.front().id); lost != fingers_.end())
+        end(Touch(lost->touch), true, audience());
       begin(event.touches.front(), audience());
     } else if (event.phase == Phase::Moved) {
       move(event.touches, audience());

@@ -23,6 +23,19 @@ const typename Map::mapped_type* lookUp(const Map& map, const std::string& key) 
   return found == map.end() ? nullptr : &found->second;
 }
 
+/// An atlas that was cut short still parses, but has lost the places of its last pieces.
+bool holdsEveryPiece(const Atlas& atlas, const SkeletonData& data) {
+  for (const auto& [skinName, skin] : data.skins) {
+    for (const auto& slot : skin) {
+      for (const auto& [name, attachment] : slot) {
+        const Rect* region = lookUp(atlas.regions, attachment.region);
+        if (!region || region->width == 0) return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::string& atlasFile, float loadScale) {
@@ -32,6 +45,7 @@ SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::str
   if (auto atlas = loadAsset(atlasFile, Atlas::parse)) {
     atlas_ = std::move(*atlas);
     page_ = textures().load(atlas_.page);
+    if (!holdsEveryPiece(atlas_, data_)) reportMissing(atlasFile, "it lacks pieces of " + jsonFile);
   }
   defaultSkin_ = lookUp(data_.skins, "default");
   if (data_.animations.contains("Rest")) rest_ = entryFor("Rest", true, 0);
@@ -196,12 +210,8 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& toWorld) {
   page_->setShrunk(std::hypot(toWorld.a, toWorld.b) < kShrunkScale);
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const SkeletonData::Attachment* attachment = attachmentOf(i);
-    if (!attachment) continue;
-    const Rect* region = lookUp(atlas_.regions, attachment->region);
-    if (!region) {
-      reportMissing(attachment->region, "not in the atlas");
-      continue;
-    }
+    const Rect* region = attachment ? lookUp(atlas_.regions, attachment->region) : nullptr;
+    if (!region) continue;
     const auto& [r, g, b, a] = slots_[i].color;
     const Rect part{region->x, page_->size().height - region->top(), region->width, region->height};
     renderer.draw(page_, part, Rect::around({}, attachment->size),

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include "core/Log.h"
 #include "core/Services.h"
@@ -11,6 +13,34 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool replaceFile(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  // Renaming would put a plain file in the place of a device or a pipe.
+  if (fs::is_other(path, error)) return false;
+  fs::create_directories(path.parent_path(), error);
+
+  const fs::path draft = fs::path(path) += ".part";
+  std::FILE* file = std::fopen(draft.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                       fsync(fileno(file)) == 0;
+  if (std::fclose(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+  fs::remove(draft, error);
+  return false;
+}
+
+/// The settings are saved again and again, and one line about them is enough.
+void logFirstFailure(const fs::path& path) {
+  static std::mutex mutex;
+  static std::set<fs::path> logged;
+  const std::scoped_lock lock(mutex);
+  if (logged.insert(path).second) logInfo("Can't write {}", path.string());
+}
+
+}  // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
   std::error_code error;
@@ -23,20 +53,8 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 bool writeFile(const fs::path& path, std::string_view bytes) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-
-  const fs::path draft = fs::path(path) += ".part";
-  bool written = false;
-  if (std::FILE* file = std::fopen(draft.c_str(), "wb")) {
-    written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-              fsync(fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0;
-  }
-  if (!written) {
-    fs::remove(draft, error);
-    logInfo("Can't write {}", path.string());
-  }
+  const bool written = replaceFile(path, bytes);
+  if (!written) logFirstFailure(path);
   return written;
 }
 
