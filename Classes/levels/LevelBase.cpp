@@ -11,7 +11,6 @@ namespace {
 constexpr Scale kSqueeze{1, 0.85f};
 constexpr Scale kBackgroundStretch{1, 1.25f};
 
-/// The level before may have been left with a popup open.
 void clearPopupGates() {
   game.paint_popup = game.isPopupTouch = game.ismedicinelayeropen = false;
   game.WhichPopUpOpen = game.isnoticeboardopen = false;
@@ -24,7 +23,7 @@ LevelBase::LevelBase(const Values& values) : values_(values) {
   game.keyback_enable = false;
   game.whichlevel = values.number;
   game.isMainScreen = false;
-  clearPopupGates();
+  clearPopupGates();  // The level before may have been left with a popup open.
   demoClass::Promotion_ShowHomeScreenPopup(false);
 
   setScale(kSqueeze);
@@ -33,6 +32,12 @@ LevelBase::LevelBase(const Values& values) : values_(values) {
   add<ParticleSystem>({.at = values.snowPlace, .z = values.snowZ}, "New_Snow_Falling.plist");
   blockBackKey(5);
   add<GoogleAnalytics>()->call_google_analytics(values.screenName);
+}
+
+void LevelBase::onExit() {
+  audio().stopLoopingEffects();
+  // A level runs on behind the iris, and may open a popup there after the next level has started.
+  clearPopupGates();
 }
 
 void LevelBase::keyBackClicked() {

@@ -40,7 +40,7 @@ class LevelBase : public Ward {
   /// The level-end burst, and a closing line that starts at once and is not cut off by it.
   void celebrate(float burstWait, const std::string& closingLine = "");
 
-  void onExit() override { audio().stopLoopingEffects(); }
+  void onExit() override;
 
  private:
   Values values_;
