@@ -93,6 +93,7 @@ void runScript(std::istream& script, Player& player) {
       line.expectEnd();
       carryOut();
     }
+    if (script.bad()) throw std::invalid_argument("can't be read");
   } catch (const std::invalid_argument& error) {
     throw ScriptError(fmt::format("line {}: {}", number, error.what()));
   }

@@ -6,6 +6,7 @@
 
 #include "Script.h"
 #include "headless/Monkey.h"
+#include "headless/CheckingMixer.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int playMonkey(clinic::Player& player, std::uint32_t seed, long events) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  clinic::Player::Options options{.onEvent = print};
+  clinic::Player::Options options{.mixer = engine::make<clinic::CheckingMixer>(), .onEvent = print};
   std::string scriptFile;
   std::optional<long> monkeyEvents;
 
