@@ -1,0 +1,63 @@
+"""The replay tool, through its command line. REPLAY names the built program."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+# Level 1: take the juice tool, whose recipe is drawn at random.
+JUICE = "wait 4.5\ntap 97 407\nwait 3\n"
+
+
+def replay(script, *options):
+    command = [os.environ["REPLAY"], *options]
+    return subprocess.run(command, input=script, capture_output=True, text=True, timeout=120)
+
+
+class ReplayTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def test_prints_what_the_game_does_after_its_time(self):
+        script = "# To the map.\n\nwait 6\nbackground\nwait 1\nforeground\nback  # now\nwait 2\n"
+        run = replay(script, "--start", "1", "-")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        lines = run.stdout.splitlines()
+        for line in lines:
+            self.assertRegex(line, r"^\d+\.\d+ (scene|sound|music|java) \S")
+        self.assertEqual([line for line in lines if " scene " in line], ["0.00 scene level 1", "7.02 scene map"])
+
+    def test_a_finger_stays_down_until_its_own_up(self):
+        script = self.folder / "script"
+        script.write_text("down 705 975 3\nmove 712 980 0.5 3\nup\nwait 1\nup 3\n")
+        run = replay("", "--start", "1", "--data", self.folder / "data", script)
+        self.assertIn("1.55 scene map", run.stdout.splitlines())
+        self.assertTrue((self.folder / "data/settings.json").exists())
+
+    def test_the_same_seed_gives_the_same_run(self):
+        def run(seed):
+            shot = self.folder / "shot.png"
+            output = replay(f"{JUICE}shot {shot}\n", "--seed", seed, "--start", "1", "-").stdout
+            with Image.open(shot) as picture:
+                self.assertEqual(picture.size, (768, 1024))
+                return output, picture.tobytes()
+
+        first = run("5")
+        self.assertTrue(first == run("5"))
+        self.assertFalse(first == run("6"))
+
+    def test_a_bad_line_gives_its_number_and_status_2(self):
+        for line in ["jump", "tap 1", "tap 1 2 3", "tap 1 x", "wait -1", "wait nan", "down 1 2 0.5", "move 1 2 1", "shot"]:
+            with self.subTest(line):
+                run = replay(f"# comment\n\n{line}\nwait 9\n", "-")
+                self.assertEqual(run.returncode, 2)
+                self.assertIn("line 3:", run.stderr)
+                self.assertNotIn("scene title", run.stdout)
+
+    def test_a_bad_command_line_gives_status_2(self):
+        for options in [[], ["--start", "10", "-"], ["--seed", "x", "-"], [self.folder / "nothing"], [self.folder]]:
+            with self.subTest(options):
+                self.assertEqual(replay("", *options).returncode, 2)
