@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "Script.h"
-#include "headless/Monkey.h"
 #include "headless/CheckingMixer.h"
+#include "headless/Monkey.h"
 
 namespace {
 
