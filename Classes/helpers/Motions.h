@@ -30,6 +30,11 @@ inline Action moveAndPark(float seconds, Vec2 home, Ease ease = Ease::Linear) {
   return sequence(moveTo(seconds, home, ease), park());
 }
 
+/// For a hint hand that waits at scale 0: a second later it shows the way, again and again, with a pause before each.
+inline Action showTheWay(Vec2 from, Vec2 to, float seconds, float pause) {
+  return later(1, setScaleTo(1), forever(delay(pause), appear(), moveTo(seconds, to), vanish(), place(from)));
+}
+
 /// Ends a pulse or a bounce.
 inline void settle(Node& node, Scale scale = 1) {
   node.stopActions();

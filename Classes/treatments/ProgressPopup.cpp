@@ -121,7 +121,6 @@ void ProgressPopup::showBriefly() {
 // The back key can close the popup while it is still opening, and what was left of that must not run afterwards.
 void ProgressPopup::stopAnimations() {
   for (Node* node : std::initializer_list<Node*>{popup_, closeButton_, backdrop_}) node->stopActions();
-  for (Sprite* tick : ticks_) tick->stopActions();
 }
 
 void ProgressPopup::popTicks() {

@@ -114,6 +114,15 @@ TEST(Level1, PopupsClosedHalfWayStartAfresh) {
   }
 }
 
+TEST(Level1, TheMixerCanBeOpenedAgainWhileItCloses) {
+  Child child(1);
+  openMixer(child);
+  child.back();
+  child.tapAt(child.placeOf("Level_1_Tool4.png"));
+  child.wait(2);
+  EXPECT_EQ(readRecipe(child).size(), 3u);
+}
+
 TEST(Level1, WrongKeysAndWrongFruitsGoBack) {
   Child child(1);
   findKey(child);

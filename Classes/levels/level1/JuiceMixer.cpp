@@ -84,10 +84,12 @@ void JuiceMixer::addBlender() {
 void JuiceMixer::open() {
   open_ = true;
   ward_.hideSettingPanal();
-  run(later(0.2f, popupOpenSound()));
+  ward_.run(later(0.2f, popupOpenSound()));
   playEffect("I NEED A NICE FRESH JUICE CAN YOU HELP ME .mp3");
   ward_.playLater(3, "PUT ALL THE INGREDIENTS IN THE MIXER .mp3", 2.5f);
 
+  // It may still be closing, which would leave it open at scale 0.
+  stopActions();
   backdrop_.stopActions();
   backdrop_.run(later(0.4f, ProgressPopup::dimming(2)));
   setAnchor({0.1f, 0.35f});
@@ -96,8 +98,7 @@ void JuiceMixer::open() {
   settle(*hand_, 0);
   hand_->setPosition(handStart_);
   hand_->setOpacity(255);
-  hand_->run(
-      later(1, setScaleTo(1), forever(delay(0.5f), appear(), moveTo(1, {407, 322}), vanish(), place(handStart_))));
+  hand_->run(showTheWay(handStart_, {407, 322}, 1, 0.5f));
 }
 
 void JuiceMixer::close() {
@@ -128,7 +129,7 @@ void JuiceMixer::shrinkAway(float wait, float backdropWait) {
   backdrop_.run(later(backdropWait, ProgressPopup::undimming()));
   setAnchor({0.1f, 0.4f});
   run(later(wait, scaleTo(0.5f, 0)));
-  run(later(wait, popupCloseSound()));
+  ward_.run(later(wait, popupCloseSound()));
 }
 
 void JuiceMixer::press(Vec2 touch) {
@@ -193,7 +194,7 @@ void JuiceMixer::dragFruit(Vec2 touch) {
 }
 
 void JuiceMixer::dropIntoJar(Fruit& fruit) {
-  add<ParticleSystem>({.at = kOverJar, .z = 100}, fruit.splash);
+  add<ParticleSystem>({.at = kOverJar}, fruit.splash);
   ward_.blockTouch(2);
   fruit.sprite->run(sequence(moveTo(0.3f, kOverJar), delay(1), moveTo(0.5f, fruit.home), ZorderChange(kShelfZ)));
 

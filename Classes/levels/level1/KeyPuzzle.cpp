@@ -58,8 +58,7 @@ void KeyPuzzle::open() {
   open_ = true;
   hand_->stopActions();
   hand_->setOpacity(255);
-  hand_->run(
-      later(1, setScaleTo(1), forever(delay(0.3f), appear(), moveTo(1, {340, 416}), vanish(), place(kHandStart))));
+  hand_->run(showTheWay(kHandStart, {340, 416}, 1, 0.3f));
   backdrop_.run(later(0.6f, ProgressPopup::dimming(2)));
   run(later(0.6f, scaleTo(0.5f, 1)));
   run(later(0.6f, popupOpenSound()));

@@ -65,10 +65,9 @@ bool TongueCleanerLayer::play(Vec2 point) {
   return std::ranges::any_of(lines_, [&](Line& line) { return tapMarker(line, point) || takeEnd(line, point); });
 }
 
-// A line that is joined has no ends left to take: joining it again would undo its winding.
 bool TongueCleanerLayer::takeEnd(Line& line, Vec2 point) {
   const auto [one, other] = line.layout->ends;
-  if (line.tension != Tension::Slack || !(isAtEnd(point, one) || isAtEnd(point, other))) return false;
+  if (!isAtEnd(point, one) && !isAtEnd(point, other)) return false;
   TapSound();
   dragged_ = &line;
   otherEnd_ = isAtEnd(point, one) ? other : one;
@@ -83,7 +82,8 @@ void TongueCleanerLayer::drag(Vec2 point) {
 
   playEffect("PERFECT .mp3");
   playEffect("line joint.mp3");
-  dragged_->setTension(Tension::Joined);
+  // Joining a line again must not undo its winding.
+  if (dragged_->tension == Tension::Slack) dragged_->setTension(Tension::Joined);
   ward_.burst(dragged_->layout->place);
   release();
   if (std::ranges::count(lines_, Tension::Slack, &Line::tension) == 0) showRings();

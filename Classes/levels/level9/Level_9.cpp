@@ -65,8 +65,7 @@ Level_9::Level_9()
   Char1anim();
 
   hand_ = addSprite("Indication_Hand.png", {.at = kHandStart, .z = 10000, .scale = 0, .rotation = -80});
-  hand_->run(
-      later(1, setScaleTo(1), forever(delay(0.5f), appear(), moveTo(1.5f, {144, 911}), vanish(), place(kHandStart))));
+  hand_->run(showTheWay(kHandStart, {144, 911}, 1.5f, 0.5f));
   playLater(0.5f, "KINDLY PLACE ALL THE TOOLS PROPERLY.mp3", 3);
 }
 
