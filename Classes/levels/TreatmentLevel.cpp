@@ -13,6 +13,15 @@ void TreatmentLevel::finishTool(ToolNumber tool, const Reward& reward) {
   if (reward.wobble) progress_.wobble();
 }
 
+void TreatmentLevel::finishToolAndCheck(ToolNumber tool, const Reward& reward) {
+  finishTool(tool, reward);
+  showSettingPanal();
+  if (!reachesLevelEnd()) return;
+  scheduleOnce(&TreatmentLevel::treatment_open, 3);
+  celebrate(0.1f);
+  pulseNextButton();
+}
+
 bool TreatmentLevel::reachesLevelEnd() {
   return std::ranges::count(done_, true) == kToolCount && !std::exchange(levelEnded_, true);
 }

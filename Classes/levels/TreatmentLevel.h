@@ -32,6 +32,8 @@ class TreatmentLevel : public LevelBase {
   /// Marks the tool done, with the reward if it wasn't already.
   void finishTool(ToolNumber tool, const Reward& reward);
   void finishTool(ToolNumber tool) { finishTool(tool, Reward{}); }
+  /// Also brings the buttons back, and after the last tool starts the level's end, without a closing line.
+  void finishToolAndCheck(ToolNumber tool, const Reward& reward);
   /// The completion check. True once: the first time that it is asked with all five tools done.
   bool reachesLevelEnd();
   bool hasEnded() const { return levelEnded_; }

@@ -86,7 +86,6 @@ void Plaster_view_Xdoctor::addCanvas(Sprite* background) {
 
 void Plaster_view_Xdoctor::open() {
   game.paint_popup = true;
-  demoClass::setMultiTouchOn(true);  // Taking a tool may have switched it off, and stickers need two fingers.
   run(later(0.5f, scaleTo(0.2f, 1)));
 }
 

@@ -48,8 +48,6 @@ void BrokenArm::placeBelt() {
 
   plasterView_->open();
   onBeltPlaced_();
-  // The buttons would take touches unseen, from under the view.
-  ward_.hideSettingPanal();
 }
 
 bool BrokenArm::closePlasterView() {

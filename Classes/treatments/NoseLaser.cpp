@@ -82,9 +82,16 @@ void NoseLaser::drag(Vec2 touch) {
 
   if (state_ == State::Aiming) {
     aim(touch);
-  } else if (!cleared_ && contactMarker(touch + kNozzle, 0.3f).intersects(contactMarker(values_.nose, 0.5f))) {
+  } else if (!cleared_ && reachesNose(touch)) {
     open();
   }
+}
+
+bool NoseLaser::reachesNose(Vec2 touch) const {
+  const auto reaches = [nozzle = contactMarker(touch + kNozzle, 0.3f)](Vec2 nose) {
+    return nozzle.intersects(contactMarker(nose, 0.5f));
+  };
+  return reaches(values_.nose) || (closedByHand_ && values_.secondNose && reaches(*values_.secondNose));
 }
 
 void NoseLaser::release() {
@@ -105,6 +112,7 @@ bool NoseLaser::close() {
   audio().stopAllEffects();
   TapSound();
   ward_.playLater(0.2f, "pop up close.mp3", 0.39f);
+  closedByHand_ = true;
   closePopup();
   for (Bubble& bubble : bubbles_) {
     bubble.fate = Bubble::Fate::Whole;

@@ -13,6 +13,8 @@ class NoseLaser {
   struct Values {
     ToolNumber tool;
     Vec2 nose;
+    /// Once the popup has been closed by hand, the nose is found here as well.
+    std::optional<Vec2> secondNose;
     Vec2 ring;
     /// Said 2 s after the popup opens.
     std::string complaint;
@@ -44,6 +46,7 @@ class NoseLaser {
     Fate fate = Fate::Whole;
   };
 
+  bool reachesNose(Vec2 touch) const;
   void open();
   void grab();
   void aim(Vec2 touch);
@@ -66,6 +69,7 @@ class NoseLaser {
   std::vector<Bubble> bubbles_;
   EffectId beamSound_ = 0;
   State state_ = State::Resting;
+  bool closedByHand_ = false;
   bool cleared_ = false;
 };
 

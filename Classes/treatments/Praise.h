@@ -20,8 +20,11 @@ class Praise : public Node {
     }
     return line.empty() ? 0 : audio().playEffect(line);
   }
+  /// While one is pending, no second one is added.
+  void sayAfter(float seconds) { scheduleOnce(&Praise::say, seconds); }
 
  private:
+  void say() { AppritiationSound(); }
   void setTrueAppritiationSound() { open_ = true; }
 
   std::vector<std::string> lines_;

@@ -45,6 +45,21 @@ TEST(Level6, CanBeFinishedBackwardsAfterTheNoseWasClosedHalfWay) {
   child.waitForScene("map");
 }
 
+TEST(Level6, AfterACloseByHandTheNoseIsAlsoFoundBelowItsRing) {
+  Child child(6);
+  const auto opensFromBelow = [&child] {
+    child.pressIcon("Level_6_Tool4.png");
+    child.dragTo(Vec2{520, 553} - kLaserNozzle, 0);
+    child.up();
+    child.waitForTouch();
+    return child.sees("level_3_inner-view.png");
+  };
+  EXPECT_FALSE(opensFromBelow());
+  openNose(child, "Level_6_Tool4.png");
+  child.back();
+  EXPECT_TRUE(opensFromBelow());
+}
+
 TEST(Level6, ThePluckerHoldsOneThornAndGivesItBackWhenLetGo) {
   Child child(6);
   child.pressIcon("Level_6_Tool1.png");

@@ -107,6 +107,15 @@ TEST_P(BrokenArmTest, TheBackKeyJustAfterTheBeltLandsKeepsTheViewShut) {
   EXPECT_TRUE(child.sees("menu.png"));
 }
 
+TEST_P(BrokenArmTest, UnderTheViewTheArrowsRestButTheMenuButtonStillLeaves) {
+  findBrokenArm(child, GetParam().xRayIcon);
+  putBeltOn(child);
+  child.wait(1);
+  tap("next.png");
+  tap("menu.png");
+  child.waitForScene("map");
+}
+
 TEST_P(BrokenArmTest, ABeltThatIsLetGoReturnsToTheHandWhichLeavesWhenAToolIsTaken) {
   findBrokenArm(child, GetParam().xRayIcon);
   const Vec2 tray = child.placeOf("ph5_hand-belt.png");

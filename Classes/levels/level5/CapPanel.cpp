@@ -50,7 +50,6 @@ bool CapPanel::tap(Vec2 point) {
   } else {
     return false;
   }
-  TapSound();
   return true;
 }
 

@@ -44,15 +44,16 @@ void NewCap::putBack() {
 }
 
 void NewCap::putOn() {
+  onDone_();
   icon_.setScale(1);
   ward_.setTouchEnabled(false);
   ring_->hide();
   cap_->setScale(0);
   worn_->setPicture(cap_->picture());
   panel_->cap_Panel_Action();
-  // In this order: of two pending bursts the later wins, and that must be the level's end.
-  cheer(kSparkle, 0.5f);
-  onDone_();
+  // Asked for now, the sparkle would replace the level-end burst when the cap comes last.
+  ward_.after(0.5f, [this] { ward_.burst(kSparkle); });
+  remarks_.praiseAfter(0.6f);
 }
 
 void NewCap::flyToHead(const Sprite& thumbnail) {

@@ -71,7 +71,7 @@ phase5::phase5()
       bandages_(settingFor(Tool::Plucker), *world_),
       needle_(settingFor(Tool::Needle)),
       hammer_(settingFor(Tool::Hammer), [this] { set_allToolOpacity(kUsable); }),
-      arm_(*this, *patient_, kArm, [this] { finish(Tool::XRay); }),
+      arm_(*this, *patient_, kArm, [this] { onBeltPlaced(); }),
       xRay_(*this, panel_.icon(Tool::XRay), arm_, kXRay,
             {background_, ambulance_, bandages_.dustbin(), bandages_.lid(), &panel_.layer()}),
       zoom_(addChild(ZoomController::controllerWithNode(*world_))) {
@@ -115,7 +115,16 @@ void phase5::onTouchesBegan(const Touches& touches) {
 
 void phase5::touchBegan(Vec2 point) {
   if (game.paint_popup) return;
-  if (progress_.handleTouch(point) || takeBelt(point) || tapCapPanel(point) || takeTool(point)) resetZoom();
+  if (progress_.handleTouch(point)) {
+    resetZoom();
+  } else if (cap_.panel().isIn()) {
+    tapCapPanel(point);
+  } else if (arm_.offersBeltAt(point)) {
+    resetZoom();
+    hold(arm_, point);
+  } else if (const std::optional<Tool> tool = panel_.toolAt<Tool>(point)) {
+    takeTool(*tool, point);
+  }
 }
 
 void phase5::touchMoved(Vec2 point) {
@@ -130,27 +139,28 @@ void phase5::touchEnded(Vec2 /*point*/) {
   letGo();
 }
 
-bool phase5::tapCapPanel(Vec2 point) { return cap_.panel().isIn() && cap_.panel().tap(point); }
-
-bool phase5::takeBelt(Vec2 point) {
-  if (!arm_.offersBeltAt(point)) return false;
-  inHand_ = &arm_;
-  inHand_->take(point);
-  return true;
+void phase5::tapCapPanel(Vec2 point) {
+  if (!cap_.panel().tap(point)) return;
+  resetZoom();
+  TapSound();
 }
 
-bool phase5::takeTool(Vec2 point) {
-  const std::optional<Tool> tool = panel_.toolAt<Tool>(point);
-  if (!tool || cap_.panel().isIn() || panel_.icon(*tool).opacity() != kUsable) return false;
+void phase5::takeTool(Tool tool, Vec2 point) {
+  if (panel_.icon(tool).opacity() != kUsable) return;
 
+  resetZoom();
   lookAtPanel();
   arm_.plat_outMeth();
-  first_vocal(*tool);
+  first_vocal(tool);
   TapSound();
-  settle(panel_.icon(*tool), 0);
-  inHand_ = PerTool<HandTool*>{&hammer_, &xRay_, &bandages_, &cap_, &needle_}[ToolNumber(*tool).index];
-  inHand_->take(point);
-  return true;
+  settle(panel_.icon(tool), 0);
+  const PerTool<HandTool*> tools{&hammer_, &xRay_, &bandages_, &cap_, &needle_};
+  hold(*tools[ToolNumber(tool).index], point);
+}
+
+void phase5::hold(HandTool& tool, Vec2 point) {
+  inHand_ = &tool;
+  tool.take(point);
 }
 
 void phase5::first_vocal(Tool tool) {
@@ -179,13 +189,10 @@ void phase5::resetZoom() {
   world_->setScale(1);
 }
 
-void phase5::finish(Tool tool) {
-  finishTool(tool, {.burstWait = 1.5f});
-  showSettingPanal();
-  if (!reachesLevelEnd()) return;
-  scheduleOnce(&phase5::treatment_open, 3);
-  celebrate(0.1f);
-  pulseNextButton();
+void phase5::onBeltPlaced() {
+  // Taking the belt switched it off, and the plaster's stickers need two fingers.
+  demoClass::setMultiTouchOn(true);
+  finish(Tool::XRay);
 }
 
 void phase5::treatment_open() {

@@ -35,10 +35,9 @@ class phase5 : public TreatmentLevel {
   void touchEnded(Vec2 point) override;
   bool closePopup() override { return arm_.closePlasterView() || TreatmentLevel::closePopup(); }
 
-  /// Each gives whether the touch was its business.
-  bool tapCapPanel(Vec2 point);
-  bool takeBelt(Vec2 point);
-  bool takeTool(Vec2 point);
+  void tapCapPanel(Vec2 point);
+  void takeTool(Tool tool, Vec2 point);
+  void hold(HandTool& tool, Vec2 point);
   void first_vocal(Tool tool);
   void lookAtPanel();
   void letGo();
@@ -47,7 +46,8 @@ class phase5 : public TreatmentLevel {
   /// The targets are fixed points, so a tool needs the world as it was.
   void resetZoom();
 
-  void finish(Tool tool);
+  void onBeltPlaced();
+  void finish(Tool tool) { finishToolAndCheck(tool, {.burstWait = 1.5f}); }
   void treatment_open() override;
 
   Remarks* remarks_;

@@ -42,7 +42,7 @@ void ColdPack::layOn() {
   pack_->run(moveTo(kSettlingSeconds, kOnHead));
   flyHome(*pack_, kSettlingSeconds + kCoolingSeconds);
   for (Sprite* symptom : {fever_, dirtyNose_}) symptom->run(fadeTo(kCoolingSeconds, 0));
-  praiseAfter(kCoolingSeconds);
+  praise_.sayAfter(kCoolingSeconds);
   ward_.burst(kSparkle, 3);
   onDone_();
 }

@@ -32,10 +32,6 @@ class GirlsTool : public HandTool {
   explicit GirlsTool(const Setting& setting)
       : ward_(setting.ward), icon_(setting.icon), onDone_(setting.onDone), praise_(setting.praise) {}
 
-  void praiseAfter(float seconds) const {
-    praise_.after(seconds, [&praise = praise_] { praise.AppritiationSound(); });
-  }
-
   /// For a tool that leaves its icon only when the finger moves.
   void carry(Sprite& tool, Vec2 place) const {
     icon_.hide();
@@ -51,8 +47,6 @@ class GirlsTool : public HandTool {
   Ward& ward_;
   Sprite& icon_;
   std::function<void()> onDone_;
-
- private:
   Praise& praise_;
 };
 

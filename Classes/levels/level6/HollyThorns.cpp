@@ -68,7 +68,7 @@ void HollyThorns::dropOnPlate() {
   plucker_.drop().setScale(0);
   pluckePlat_outMeth();
   ward_.burst(platePanel_->trayPlace(), 0.2f);
-  praiseAfter(0.3f);
+  praise_.sayAfter(0.3f);
 }
 
 }  // namespace clinic

@@ -24,8 +24,8 @@ constexpr XRay::Values kXRay{.brokenBones = "level_6_Plucker_Skeliton_1.png",
                              .bonesPlace{520, 450},
                              .beltDelay = 0.5f};
 
-/// What she says when a tool is taken that is not done yet.
-constexpr PerTool<const char*> kRequests{"A AW REMOVE ALL OF THIS PLEASE .mp3", "TIME TO TAKE AN X-RAY .mp3",
+/// What she says each time that a tool is taken which is not done yet.
+constexpr PerTool<const char*> kRequests{"A AW REMOVE ALL OF THIS PLEASE .mp3", nullptr,
                                          "REMOVE ALL THE SWEAT PLEASE .mp3", "CAN YOU CHECK MY NOSE PLEASE .mp3",
                                          nullptr};
 
@@ -57,6 +57,7 @@ Level_6::Level_6()
       laser_(*this, panel_, *praise_,
              {.tool = Tool::Laser,
               .nose{532, 596},
+              .secondNose = Vec2{520, 553},
               .ring{536, 592},
               .complaint = "AHH GET RID OFF ALL THIS .mp3",
               .complaintLength = 2.3f},
@@ -96,7 +97,7 @@ void Level_6::touchBegan(Vec2 point) {
 void Level_6::touchMoved(Vec2 point) {
   laser_.drag(point);
   if (!inHand_) return;
-  hideSettingPanal();
+  if (inHand_ != &xRay_) hideSettingPanal();
   if (!inHand_->drag(point)) inHand_ = nullptr;
 }
 
@@ -105,8 +106,9 @@ void Level_6::takeTool(Tool tool, Vec2 point) {
   panel_.stopInviting();
   perform(*girl_, {"Left"});
   girl_->addAnimation(0, "Idle", true);
+  if (tool == Tool::XRay) first_vocal();
   TapSound();
-  first_vocal(tool);
+  if (const char* request = kRequests[ToolNumber(tool).index]; request && !isDone(tool)) playEffect(request);
 
   switch (tool) {
     case Tool::Plucker: return hold(thorns_, point);
@@ -122,11 +124,8 @@ void Level_6::hold(HandTool& tool, Vec2 point) {
   tool.take(point);
 }
 
-void Level_6::first_vocal(Tool tool) {
-  const char* request = kRequests[ToolNumber(tool).index];
-  if (!request || isDone(tool)) return;
-  if (tool == Tool::XRay && std::exchange(askedForXRay_, true)) return;
-  playEffect(request);
+void Level_6::first_vocal() {
+  if (!std::exchange(askedForXRay_, true)) playEffect("TIME TO TAKE AN X-RAY .mp3");
 }
 
 void Level_6::letGo() {
@@ -143,16 +142,7 @@ void Level_6::letGo() {
 
 void Level_6::finishLaser() {
   playEffect("FEELING BETTER NOW .mp3");
-  finish(Tool::Laser, {.onTargetLayer = true});
-}
-
-void Level_6::finish(Tool tool, const Reward& reward) {
-  finishTool(tool, reward);
-  showSettingPanal();
-  if (!reachesLevelEnd()) return;
-  scheduleOnce(&Level_6::treatment_open, 3);
-  celebrate(0.1f);
-  pulseNextButton();
+  finishToolAndCheck(Tool::Laser, {.onTargetLayer = true});
 }
 
 void Level_6::treatment_open() {

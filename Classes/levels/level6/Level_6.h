@@ -28,12 +28,11 @@ class Level_6 : public TreatmentLevel {
 
   void takeTool(Tool tool, Vec2 point);
   void hold(HandTool& tool, Vec2 point);
-  void first_vocal(Tool tool);
+  void first_vocal();
   void letGo();
 
   void finishLaser();
-  void finish(Tool tool, const Reward& reward);
-  void finish(Tool tool) { finish(tool, {.burstWait = 1.5f}); }
+  void finish(Tool tool) { finishToolAndCheck(tool, {.burstWait = 1.5f}); }
   void treatment_open() override;
 
   Praise* praise_;
