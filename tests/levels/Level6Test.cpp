@@ -49,7 +49,7 @@ TEST(Level6, AfterACloseByHandTheNoseIsAlsoFoundBelowItsRing) {
   Child child(6);
   const auto opensFromBelow = [&child] {
     child.pressIcon("Level_6_Tool4.png");
-    child.dragTo(Vec2{520, 553} - kLaserNozzle, 0);
+    child.dragTo({580, 343}, 0);
     child.up();
     child.waitForTouch();
     return child.sees("level_3_inner-view.png");
