@@ -21,7 +21,6 @@ class MedicineSpoon {
   MedicineSpoon(Ward& ward, const Values& values);
 
   bool isEmpty() const { return state_ == State::Empty; }
-  bool isFilled() const { return state_ == State::Filled || isHeld(); }
   bool isHeld() const { return state_ == State::Held; }
   bool holds(Vec2 point) const { return spoon_->box().contains(point); }
 

@@ -46,15 +46,15 @@ void Ointment::drag(Vec2 touch) {
   if (!carried_) return;
   tube_->setPosition(touch + kGrip);
   ward_.hideSettingPanal();
-  if (healed_) return;
+  if (healed_ && !values_.rubsWhenDone) return;
 
-  const Rect tip = contactMarker(touch + kTip, 0.3f);
+  const Rect tip = contactMarker(touch + kTip, healed_ ? 0 : 0.3f);
   for (Wound& wound : wounds_) {
     if (wound.rubs.isActive() && tip.intersects(wound.target)) rub(wound);
   }
-  healed_ = std::ranges::all_of(wounds_, [](const Wound& wound) { return wound.rubs.isDone(); });
-  if (!healed_) return;
+  if (healed_ || !std::ranges::all_of(wounds_, [](const Wound& wound) { return wound.rubs.isDone(); })) return;
 
+  healed_ = true;
   onHealed_();
   playEffect("HA HA IT WORKS .mp3");
   putBack();

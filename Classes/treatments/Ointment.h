@@ -29,6 +29,8 @@ class Ointment {
     int ringZ = 1000;
     float ringDelay = 0.5f;
     bool ringsHealedWounds = false;
+    /// A wound sparkles once more at the stroke after its last, even if that was the end of the treatment.
+    bool rubsWhenDone = true;
     /// The wounds share one rubbing sound, and with it the gap between two playings.
     bool oneSound = false;
   };

@@ -135,8 +135,6 @@ TEST_P(EarViews, ThePotionCanBeClosedAndMixedAgainAndItsSpoonPutBack) {
   child.up();
   mixPotion(child);
 
-  // The popup has gone, but still takes one press.
-  child.back();
   child.pressIcon("spoon.png");
   child.dragTo({250, 300});
   EXPECT_FALSE(child.sees("menu.png"));
@@ -144,6 +142,11 @@ TEST_P(EarViews, ThePotionCanBeClosedAndMixedAgainAndItsSpoonPutBack) {
   child.wait(1);
   EXPECT_LT(child.placeOf("spoon.png").x, 110);
   EXPECT_TRUE(child.sees("menu.png"));
+
+  // The popup has gone, but still takes one press.
+  child.back();
+  child.wait(1);
+  EXPECT_EQ(child.scene(), fmt::format("level {}", level.number));
   child.back();
   child.waitForScene("map");
 }

@@ -51,7 +51,7 @@ HookMaze::HookMaze(Ward& ward, ToolPanel& panel, ToolNumber tool, std::function<
         maze_->addSprite("Img_Part_1.png", {.at = place, .scale = scale, .rotation = rotation, .visible = false}));
   }
 
-  hand_ = maze_->addSprite("Indication_Hand.png", {.at = Vec2{677, 496}, .z = 10000, .visible = false});
+  hand_ = maze_->addSprite("Indication_Hand.png", {.at = Vec2{677, 496}, .z = 10000});
   wallRing_ = maze_->addSprite("Indication2.png", {.z = 10000000, .visible = false});
   wallRing_->setColor({255, 0, 0});
   showTheWay();
@@ -126,7 +126,8 @@ void HookMaze::showTheWay() {
   for (const Vec2 corner : kWay) way.push_back(moveTo(0.3f, corner));
   hand_->stopActions();
   hand_->setOpacity(255);
-  hand_->run(forever(delay(1), appear(), sequence(way), fadeTo(0.3f, 0), place(kWay.front()), fadeTo(0.3f, 255)));
+  hand_->show();
+  hand_->run(forever(delay(1), sequence(way), fadeTo(0.3f, 0), place(kWay.front()), fadeTo(0.3f, 255)));
 }
 
 // The test is of where the hook stands, not of where it is asked to go, so it sticks one move outside the corridor.

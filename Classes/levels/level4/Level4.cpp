@@ -109,7 +109,8 @@ void Level4::touchBegan(Vec2 point) {
   }
   canal_.touchBegan(point);
   puzzle_.touchBegan(point);
-  closeViewIfTouched(point);
+  if (isViewOpen() && puzzle_.closeButtonHolds(point)) closeView(puzzle_);
+  if (canal_.closeButtonHolds(point)) closeView(canal_);
   wall_.strikeIfTouched(point);
 }
 
@@ -139,8 +140,7 @@ void Level4::letGo() {
 }
 
 bool Level4::canTake(Tool tool) const {
-  const Sprite& icon = panel_.icon(tool);
-  return icon.isVisible() && !icon.isRunningActions() && (tool == Tool::Hammer || isDone(Tool::Hammer));
+  return !panel_.icon(tool).isRunningActions() && (tool == Tool::Hammer || isDone(Tool::Hammer));
 }
 
 void Level4::take(Tool tool) {
@@ -156,7 +156,7 @@ void Level4::take(Tool tool) {
       break;
     case Tool::Hammer: wall_.invite(); break;
     case Tool::Medicine:
-      if (!potionTaken_ && !spoon_.isFilled()) openPotion();
+      if (!potionTaken_) openPotion();
       break;
     case Tool::Plucker:
       if (!plucker_.take()) break;
@@ -247,7 +247,7 @@ void Level4::onBudDelivered() {
   burst(hand_.position());
   vocals_.randomVocal(clink);
   finish(Tool::Bud);
-  ++finishedViews_;
+  finishedViews_.push_back(&canal_);
 }
 
 void Level4::onPartPlaced(Vec2 place) {
@@ -260,15 +260,12 @@ void Level4::onPuzzleSolved() {
   // The finger may have left before the last part had faded in, and then no touch end brings the buttons back.
   showSettingPanal();
   finish(Tool::EarLamp);
-  ++finishedViews_;
+  finishedViews_.push_back(&puzzle_);
 }
 
-// The two buttons overlap, so either closes whichever view is showing.
-void Level4::closeViewIfTouched(Vec2 point) {
-  if (isViewOpen() && (canal_.closeButtonHolds(point) || puzzle_.closeButtonHolds(point))) closeView();
-}
-
-void Level4::closeView() {
+// The two close buttons overlap, so whichever view is meant, the one that is showing goes.
+void Level4::closeView(const EarView& view) {
+  std::erase(finishedViews_, &view);
   TapSound();
   canal_.close({});
   puzzle_.close({.wait = 0.4f, .seconds = 0.3f});
@@ -318,17 +315,20 @@ void Level4::closeToolPopup() {
 void Level4::showToolPopup() {
   letGo();
   TapSound();
+  unschedule(&Ward::start_touch);
   blockTouch(1);
   progress_.showBriefly();
 }
 
 bool Level4::closePopup() {
-  if (progress_.closeByBackKey()) return true;
-  if (isViewOpen()) {
-    closeView();
-  } else if (finishedViews_ > 0 && !game.isPopupTouch) {
-    --finishedViews_;
-    TapSound();
+  if (canal_.isOpen()) {
+    closeView(canal_);
+  } else if (puzzle_.isOpen()) {
+    closeView(puzzle_);
+  } else if (!finishedViews_.empty()) {
+    closeView(*finishedViews_.back());
+  } else if (game.isnoticeboardopen) {
+    progress_.closeByBackKey();
   } else if (game.ismedicinelayeropen) {
     game.ismedicinelayeropen = game.isPopupTouch = potionTaken_ = false;
     if (const auto popup = potion1.lock()) popup->removeFromParent();

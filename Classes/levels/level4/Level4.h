@@ -51,8 +51,7 @@ class Level4 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   void onBudDelivered();
   void onPartPlaced(Vec2 place);
   void onPuzzleSolved();
-  void closeViewIfTouched(Vec2 point);
-  void closeView();
+  void closeView(const EarView& view);
 
   void openPotion();
   void onPotionHidden() override;
@@ -84,7 +83,7 @@ class Level4 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   /// From the popup's opening until it goes, and again once it has made the medicine.
   bool potionTaken_ = false;
   /// Each view that has closed by itself still takes one press of the back key.
-  int finishedViews_ = 0;
+  std::vector<const EarView*> finishedViews_;
 };
 
 }  // namespace clinic

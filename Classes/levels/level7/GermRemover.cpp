@@ -51,7 +51,7 @@ void GermRemover::putBack() {
 }
 
 bool GermRemover::touchPopup(Vec2 touch) {
-  if (!layerUp_) return false;
+  if (!germs_->isOpen()) return false;
   germs_->press(touch);
   return true;
 }

@@ -15,7 +15,7 @@ class GermRemover {
   /// These two do nothing unless the remover is carried.
   void drag(Vec2 touch);
   void putBack();
-  /// While the layer is up every touch is its business, and this gives true.
+  /// Until the layer is won or closed every touch is its business, and this gives true.
   bool touchPopup(Vec2 touch);
   /// The back key: the germs go on where they were. False if the layer isn't up.
   bool close();

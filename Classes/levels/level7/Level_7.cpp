@@ -91,7 +91,7 @@ SkeletonAnimation* Level_7::bringInGirl() {
 }
 
 void Level_7::touchBegan(Vec2 point) {
-  if (perfume_ || remover_.touchPopup(point) || progress_.handleTouch(point)) return;
+  if (perfume || remover_.touchPopup(point) || progress_.handleTouch(point)) return;
   if (drops_.takeIfTouched(point)) expressions_->glanceAtPanel();
 
   const auto tool = panel_.toolAt<Tool>(point);
@@ -117,6 +117,7 @@ void Level_7::take(Tool tool) {
   }
   expressions_->glanceAtPanel();
   TapSound();
+  if (tool == Tool::EyeDrops) playEffect("pop up open.mp3");
 }
 
 void Level_7::touchMoved(Vec2 point) {
@@ -136,12 +137,13 @@ void Level_7::putToolsDown() {
 }
 
 bool Level_7::closePopup() {
-  if (!perfume_) return remover_.close() || TreatmentLevel::closePopup();
-  if (!game.thumbScale) perfume_->func_close_2();
+  if (!perfume) return remover_.close() || TreatmentLevel::closePopup();
+  if (!game.thumbScale) perfume->func_close_2();
   return true;
 }
 
 void Level_7::openPerfumeMaker() {
+  TapSound();
   game.tooldone = game.thumbScale = false;
   hideSettingPanal();
   progress_.button().setScale(0);
@@ -151,16 +153,15 @@ void Level_7::openPerfumeMaker() {
   icon.run(later(1, fadeTo(0, 255)));
   icon.run(scaleThrough(0.1f, {0.9f, 1}));
 
-  perfume_ = make<Perfume_making>();
-  addChild(perfume_, {.z = 150000000});
-  playEffect("pop up open.mp3");
+  perfume = make<Perfume_making>();
+  addChild(perfume, {.z = 150000000});
   schedule(&Level_7::awaitPerfume);
 }
 
 void Level_7::awaitPerfume() {
   if (!std::exchange(game.thumbScale, false)) return;
   unschedule(&Level_7::awaitPerfume);
-  perfume_.reset();
+  perfume.reset();
   showSettingPanal();
   progress_.button().run(later(game.tooldone ? 0 : 0.5f, setScaleTo(1)));
   if (game.tooldone) drops_.setOut();

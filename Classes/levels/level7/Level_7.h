@@ -48,7 +48,7 @@ class Level_7 : public TreatmentLevel {
   PressureCheck pressure_;
   GermRemover remover_;
   /// Held from its opening until its report has been read.
-  Ref<Perfume_making> perfume_;
+  Ref<Perfume_making> perfume;
 };
 
 }  // namespace clinic

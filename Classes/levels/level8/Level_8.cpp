@@ -1,6 +1,7 @@
 #include "levels/level8/Level_8.h"
 
 #include "helpers/SkeletonSprite.h"
+#include "treatments/Ambulance.h"
 
 namespace clinic {
 namespace {
@@ -54,6 +55,7 @@ Ointment::Values ointmentValues() {
            {"level3_injury_2.png", "level3_cream1.png", "L_Hand2", {-30, -10}, {}, {352, 363, 20, 20}, {352, 363}}},
       .tubeZ = 1000000,
       .ringZ = kRingZ,
+      .rubsWhenDone = false,
       .oneSound = true};
 }
 
@@ -61,8 +63,6 @@ std::vector<Expressions::Row> expressionRows() {
   const Expressions::Row sad{{"idle_Sad"}};
   return {sad, sad, {{"idle_Eb"}}, sad, {{"Idle_EB"}}, sad, sad, {{"idle_Happy"}}};
 }
-
-Action entrance(Vec2 place) { return later(1.3f, moveTo(0.45f, place, Ease::BackInOut)); }
 
 }  // namespace
 
@@ -88,10 +88,10 @@ Level_8::Level_8()
 
 SkeletonAnimation& Level_8::addPatient() {
   addBackground(world_, "level_7_bg.png");
-  world_.addSprite("shedow.png", {.at = Vec2{-400, 66}})->run(entrance({484, 89}));
+  world_.addSprite("shedow.png", {.at = Vec2{-400, 66}})->run(stepOutTo({484, 89}));
   SkeletonAnimation& patient = *addCharacter(world_, "Boy", {.at = Vec2{-800, 256}});
   patient.setAnimation(0, "Ideal_EB", true);
-  patient.run(entrance({478, 70}));
+  patient.run(stepOutTo({478, 70}));
   return patient;
 }
 
@@ -110,11 +110,13 @@ void Level_8::ToolPanalCreate() {
 
 void Level_8::touchBegan(Vec2 point) {
   if (game.isPopupTouch) return;
+  // The two buttons overlap, so either closes whichever view is showing.
+  if (puzzle_.closeButtonHolds(point)) closeView();
+  if (canal_.closeButtonHolds(point)) closeView();
+
   if (isViewOpen()) {
     canal_.touchBegan(point);
     puzzle_.touchBegan(point);
-    // The two buttons overlap, so either closes whichever view is showing.
-    if (canal_.closeButtonHolds(point) || puzzle_.closeButtonHolds(point)) closeView();
   } else if (progress_.handleTouch(point)) {
     popup_ = Popup::None;
   } else if (const auto tool = panel_.toolAt<Tool>(point); tool && (tool != Tool::Medicine || spoon_.isEmpty())) {
@@ -146,7 +148,6 @@ void Level_8::letGo() {
 }
 
 void Level_8::take(Tool tool, Vec2 point) {
-  TapSound();
   panel_.stopInviting();
   settle(panel_.icon(Tool::Bud));
 
@@ -163,6 +164,7 @@ void Level_8::take(Tool tool, Vec2 point) {
     panel_.icon(tool).setZ(kCarriedZ);
     tool_ = tool;
   }
+  TapSound();
   expressions_.stop();
   perform(patient_, {"Left"});
 }
