@@ -9,6 +9,10 @@ constexpr Vec2 kBudHome{636, 534};
 constexpr Vec2 kDirtyBudRest{329, 773};
 constexpr Vec2 kDirtyBudGrip{0, 80};
 constexpr Vec2 kBudHandPlace{385, 740};
+/// A little more than the bud's picture, so that a finger that keeps to the middle of the tracing hand gets through.
+constexpr Size kBudReach{116, 116};
+/// The bud jumps to the finger, and must not stick because it was taken by its far end.
+constexpr Rect kEntrance = Rect::around(kBudHome, kBudReach);
 
 constexpr int kViewZ = 1000002;
 constexpr int kHandOverViewZ = 1000010;
@@ -92,7 +96,9 @@ void EarCanal::touchEnded() {
 }
 
 bool EarCanal::isBudInCanal() const {
-  return std::ranges::any_of(segments_, [this](const Sprite* part) { return bud_->box().intersects(part->box()); });
+  if (kEntrance.contains(bud_->position())) return true;
+  const Rect reach = Rect::around(bud_->position(), kBudReach);
+  return std::ranges::any_of(segments_, [&reach](const Sprite* part) { return reach.intersects(part->box()); });
 }
 
 // It is the bud's old place that is tested, so a bud that is pulled into the wall sticks there until it is let go.

@@ -54,6 +54,15 @@ TEST_P(EarViews, AShakyFingerGetsTheBudToTheDirt) {
   }
 }
 
+TEST_P(EarViews, AFingerThatCopiesTheTracingHandGetsTheBudToTheDirt) {
+  lookIntoEar(child, level.bud);
+  const Sprite& hand = child.find("Indication_Hand.png");
+  child.waitUntil([&] { return hand.position().x > 670; }, "the hand to start over");
+  child.press(child.placeOf(kCleanBud));
+  for (int frame = 0; frame < 150 && !child.sees(kDirtyBud); ++frame) child.dragTo(child.placeOf(hand), 0);
+  EXPECT_TRUE(child.sees(kDirtyBud));
+}
+
 TEST_P(EarViews, ABudPulledThroughTheWallSticksAndThenGoesHome) {
   lookIntoEar(child, level.bud);
   const Vec2 home = child.placeOf(kCleanBud);
