@@ -1,5 +1,6 @@
 #include "widgets/GestureSprite.h"
 
+#include <climits>
 #include <utility>
 
 #include "widgets/Pinch.h"
@@ -24,7 +25,7 @@ Ref<GestureSprite> GestureSprite::create(const std::string& picture, const std::
   const Ref<GestureSprite> sprite = create(picture);
   if (!sprite) return nullptr;
 
-  const int tag = settings().getInt(kLastTagKey) + 1;
+  const int tag = settings().getInt(kLastTagKey) % INT_MAX + 1;  // A damaged file may hold any number.
   settings().set(kLastTagKey, tag);
   sprite->setTag(tag);
   sprite->closeButton_ =

@@ -2,10 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "core/Log.h"
 #include "storage/Files.h"
 
 namespace engine {
+namespace {
+
+template <class T>
+bool fits(const nlohmann::json& number) {
+  const double value = number.get<double>();
+  return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
+}  // namespace
 
 void Settings::open(const std::filesystem::path& folder) {
   const std::scoped_lock lock(mutex_);
@@ -20,8 +31,8 @@ void Settings::open(const std::filesystem::path& folder) {
   }
   for (const auto& [key, value] : stored.items()) {
     if (value.is_boolean()) values_.try_emplace(key, value.get<bool>());
-    if (value.is_number_integer()) values_.try_emplace(key, value.get<int>());
-    if (value.is_number_float()) values_.try_emplace(key, value.get<float>());
+    if (value.is_number_integer() && fits<int>(value)) values_.try_emplace(key, value.get<int>());
+    if (value.is_number_float() && fits<float>(value)) values_.try_emplace(key, value.get<float>());
     if (value.is_string()) values_.try_emplace(key, value.get<std::string>());
   }
 }

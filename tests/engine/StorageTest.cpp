@@ -63,6 +63,13 @@ TEST_F(Storage, DamagedSettingsReadAsDefaultsAndAreReplaced) {
   }
 }
 
+TEST_F(Storage, ANumberTooLargeForItsTypeReadsAsTheDefault) {
+  folder.put("settings.json", R"({"ratio": 1e300, "count": 4294967297, "lowest": -2147483648})");
+  EXPECT_EQ(opened()->getFloat("ratio"), 0);
+  EXPECT_EQ(opened()->getInt("count"), 0);
+  EXPECT_EQ(opened()->getInt("lowest"), -2147483648);
+}
+
 TEST_F(Storage, AFullDiskLeavesTheOldSettingsWholeUntilThereIsRoomAgain) {
   const Ref<Settings> store = opened();
   store->set("count", 1);

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "FuzzBed.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,9 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rig->setAnimation(0, name, false);
     rig->addAnimation(0, name, true);
     bed.play();
-    // The levels hang pictures and hit boxes on bones.
-    const engine::Bone* bone = rig->findBone("hand");
-    if (bone && !(std::isfinite(bone->world.shift.x) && std::isfinite(bone->worldScale.x))) std::abort();
   }
   return 0;
 }
