@@ -52,6 +52,18 @@ Ref<RenderTexture> maskedSpriteWithSprite(Sprite& picture, Sprite& mask) {
   return cutOut;
 }
 
+/// On the arm the plaster is a third of its size or less, and drawn so from the whole picture its lines would sparkle.
+Ref<Texture> halved(const Ref<Texture>& texture) {
+  Sprite picture(texture);
+  picture.setAnchor({0, 0});
+  picture.setScale(0.5f);
+  const auto half = make<RenderTexture>(picture.box().size());
+  half->begin();
+  half->draw(picture);
+  half->end();
+  return half;
+}
+
 }  // namespace
 
 Plaster_view_Xdoctor::Plaster_view_Xdoctor(PlasterOpener& opener) : opener_(opener) {
@@ -164,8 +176,7 @@ void Plaster_view_Xdoctor::Get_Photo(const Photo& photo) {
   Sprite picture(fromFile ? fromFile : photo.picture);
   const Ref<RenderTexture> plaster = maskedSpriteWithSprite(picture, *beltStencil());
   save(*plaster, fmt::format("Photo_click_{}.png", settings().getInt("Photo_main")));
-  plaster->setShrunk(true);  // On the arm it is a third of this size or less.
-  opener_.plasterDecorated(plaster);
+  opener_.plasterDecorated(halved(plaster));
 }
 
 }  // namespace clinic

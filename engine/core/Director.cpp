@@ -65,6 +65,7 @@ void Director::update(float seconds) {
 }
 
 void Director::draw() {
+  textures_.decodeAhead();
   renderer_.beginFrame(frameSize_, windowSize());
   if (running_) running_->visit(renderer_, {});
   if (transition_) {

@@ -23,7 +23,7 @@ void RenderTexture::end() {
   glReadPixels(0, 0, image_.width, image_.height, GL_RGBA, GL_UNSIGNED_BYTE, image_.pixels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer_));
   glDeleteFramebuffers(1, &framebuffer_);
-  forgetInk();
+  setCoverage(Coverage::of(image_));
 }
 
 }  // namespace engine

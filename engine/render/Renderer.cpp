@@ -60,15 +60,6 @@ GLenum glFactor(BlendFactor factor) {
   return kFactors[static_cast<std::size_t>(factor)];
 }
 
-/// Narrows `part` to `bounds`, and `place` by the same share.
-void narrow(Rect& part, Rect& place, const Rect& bounds) {
-  const Rect kept = part.overlap(bounds);
-  const Scale stretch{place.width / part.width, place.height / part.height};
-  place = {place.x + (kept.x - part.x) * stretch.x, place.y + (kept.y - part.y) * stretch.y, kept.width * stretch.x,
-           kept.height * stretch.y};
-  part = kept;
-}
-
 bool isEmpty(const Rect& rect) { return !(rect.width > 0 && rect.height > 0); }
 
 }  // namespace
@@ -107,35 +98,39 @@ void Renderer::begin(Size pixels, Size window, bool topRowFirst, std::optional<C
   }
 }
 
-void Renderer::draw(const Ref<Texture>& texture, Rect part, Rect place, const Affine& toWorld, Color tint,
+void Renderer::draw(const Ref<Texture>& texture, const Rect& part, const Rect& place, const Affine& toWorld, Color tint,
                     Blend blend) {
-  const bool clearPixelsDoNothing = blend.destination != BlendFactor::Zero;
-  if (isEmpty(part) || (clearPixelsDoNothing && tint.a == 0) || !toWorld.bounds(place).intersects(window_)) return;
+  const bool fadedAway = tint.a == 0 && blend.destination != BlendFactor::Zero;
+  const Rect inPicture = part.overlap(Rect::at({}, texture->size()));
+  if (fadedAway || isEmpty(inPicture) || !toWorld.bounds(place).intersects(window_)) return;
 
-  if (texture != batchTexture_) {
-    flush();
-    texture->bind();
-  }
-  const Size size = texture->size();
-  narrow(part, place, clearPixelsDoNothing ? texture->inkBounds() : Rect::at({}, size));
-  if (isEmpty(part)) return;
-
-  if (blend == kBlendNormal && tint.a == 255 && texture->isOpaque()) blend = kBlendReplace;
-  if (blend != batchBlend_) flush();
-  batchTexture_ = texture;
-  batchBlend_ = blend;
-
-  const Affine toDevice = toDevice_ * toWorld;
-  const auto corner = [&](float across, float up) {
-    return Vertex{toDevice({place.x + across * place.width, place.y + up * place.height}),
-                  {(part.x + across * part.width) / size.width, 1 - (part.y + up * part.height) / size.height},
-                  tint};
-  };
-  const Vertex lowerRight = corner(1, 0), upperLeft = corner(0, 1);
-  vertices_.insert(vertices_.end(), {corner(0, 0), lowerRight, upperLeft, upperLeft, lowerRight, corner(1, 1)});
+  Affine pixelsToPlace = Affine::of(place.origin(), 0, {place.width / part.width, place.height / part.height});
+  pixelsToPlace.shift = pixelsToPlace(-part.origin());
+  list_.add({texture, inPicture, toWorld * pixelsToPlace, tint, blend});
 }
 
 void Renderer::flush() {
+  list_.drain([this](const Quad& quad, const Rect& part) { batch(quad, part); });
+  drawBatch();
+}
+
+void Renderer::batch(const Quad& quad, const Rect& part) {
+  if (quad.texture != batchTexture_ || quad.blend != batchBlend_) {
+    drawBatch();
+    batchTexture_ = quad.texture;
+    batchBlend_ = quad.blend;
+  }
+  const Affine toDevice = toDevice_ * quad.pixelsToWorld;
+  const Size size = quad.texture->size();
+  const auto corner = [&](float x, float y) {
+    return Vertex{toDevice({x, y}), {x / size.width, 1 - y / size.height}, quad.tint};
+  };
+  const Vertex lowerRight = corner(part.right(), part.y), upperLeft = corner(part.x, part.top());
+  vertices_.insert(vertices_.end(), {corner(part.x, part.y), lowerRight, upperLeft, upperLeft, lowerRight,
+                                     corner(part.right(), part.top())});
+}
+
+void Renderer::drawBatch() {
   if (vertices_.empty()) return;
   if (batchBlend_ == kBlendReplace) {
     glDisable(GL_BLEND);

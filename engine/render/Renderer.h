@@ -1,5 +1,4 @@
-// Draws textured rectangles with OpenGL ES 2, in as few calls as their order allows. Filling pixels is what costs,
-// so it leaves out what can't be seen and draws opaque pictures without blending.
+// Draws textured rectangles with OpenGL ES 2, in as few calls as their order allows.
 #pragma once
 
 #include <optional>
@@ -8,22 +7,9 @@
 #include "core/Color.h"
 #include "core/Geometry.h"
 #include "core/Ref.h"
-#include "render/Texture.h"
+#include "render/DrawList.h"
 
 namespace engine {
-
-enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha };
-
-struct Blend {
-  BlendFactor source;
-  BlendFactor destination;
-
-  constexpr bool operator==(const Blend&) const = default;
-};
-
-inline constexpr Blend kBlendNormal{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
-inline constexpr Blend kBlendAdd{BlendFactor::One, BlendFactor::One};
-inline constexpr Blend kBlendReplace{BlendFactor::One, BlendFactor::Zero};
 
 class Renderer {
  public:
@@ -39,7 +25,8 @@ class Renderer {
   void endFrame() { flush(); }
 
   /// Draws `part` of the texture into `place`. `tint` is premultiplied.
-  void draw(const Ref<Texture>& texture, Rect part, Rect place, const Affine& toWorld, Color tint, Blend blend);
+  void draw(const Ref<Texture>& texture, const Rect& part, const Rect& place, const Affine& toWorld, Color tint,
+            Blend blend);
 
   /// Limits drawing to a rectangle in world coordinates, until it is called with none.
   void setClip(std::optional<Rect> clip);
@@ -61,6 +48,8 @@ class Renderer {
 
   void begin(Size pixels, Size window, bool topRowFirst, std::optional<Color> clear);
   void flush();
+  void batch(const Quad& quad, const Rect& part);
+  void drawBatch();
 
   unsigned contextNumber_ = 1;
   unsigned program_ = 0;
@@ -69,6 +58,7 @@ class Renderer {
   Affine toDevice_;
   int drawCalls_ = 0;
 
+  DrawList list_;
   std::vector<Vertex> vertices_;
   Ref<Texture> batchTexture_;
   Blend batchBlend_ = kBlendNormal;

@@ -2,8 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "core/Services.h"
@@ -11,24 +9,6 @@
 
 namespace engine {
 namespace {
-
-Rect findInk(const Image& image) {
-  int left = image.width, right = 0, bottom = image.height, top = 0;
-  for (int y = 0; y < image.height; ++y) {
-    int first = 0, last = image.width;
-    while (first < last && image.at(first, y).a == 0) ++first;
-    while (first < last && image.at(last - 1, y).a == 0) --last;
-    if (first == last) continue;
-    left = std::min(left, first);
-    right = std::max(right, last);
-    bottom = std::min(bottom, y);
-    top = y + 1;
-  }
-  if (top == 0) return {};
-  // Filtering spreads each pixel into its neighbours.
-  const Rect grown{left - 1.f, bottom - 1.f, right - left + 2.f, top - bottom + 2.f};
-  return grown.overlap(Rect::at({}, image.size()));
-}
 
 /// GL's format and type.
 std::pair<GLenum, GLenum> glLayout(PixelFormat format) {
@@ -42,9 +22,9 @@ std::pair<GLenum, GLenum> glLayout(PixelFormat format) {
   return {GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
-bool canMipmapAnySize() {
-  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return extensions && std::strstr(extensions, "GL_OES_texture_npot");
+void setFilter(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 }  // namespace
@@ -65,27 +45,23 @@ unsigned Texture::bind() {
   }
   glBindTexture(GL_TEXTURE_2D, name_);
   if (std::exchange(stale_, false)) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, aliased_ ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, aliased_ ? GL_NEAREST : GL_LINEAR);
+    setFilter(aliased_ ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     upload();
-    hasMipmaps_ = false;
-  }
-  if (shrunk_ && !hasMipmaps_ && canMipmapAnySize()) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    hasMipmaps_ = true;
-  }
-  if (hasMipmaps_) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
   return name_;
 }
 
-void Texture::uploadImage(const Image& image) {
+const Coverage& Texture::coverage() {
+  if (stale_) bind();
+  return coverage_;
+}
+
+void Texture::uploadImage(const Image& image, Coverage coverage) {
+  if (image.pixels.size() == 1) setFilter(GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  ink_ = findInk(image);
-  opaque_ = std::all_of(image.pixels.begin(), image.pixels.end(), [](Color pixel) { return pixel.a == 255; });
+  coverage_ = std::move(coverage);
 }
 
 void Texture::uploadPixels(PixelFormat format, const void* pixels) {
@@ -93,11 +69,6 @@ void Texture::uploadPixels(PixelFormat format, const void* pixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), static_cast<GLsizei>(size_.width),
                static_cast<GLsizei>(size_.height), 0, channels, type, pixels);
-}
-
-void Texture::forgetInk() {
-  ink_ = Rect::at({}, size_);
-  opaque_ = false;
 }
 
 }  // namespace engine

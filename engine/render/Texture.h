@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Geometry.h"
+#include "render/Coverage.h"
 #include "render/Image.h"
 
 namespace engine {
@@ -20,35 +21,29 @@ class Texture {
   Size size() const { return size_; }
   /// Nearest-pixel filtering in place of linear.
   void setAliased();
-  /// While it is drawn far below its size, mipmaps keep thin lines from sparkling. At other times they would blur it.
-  void setShrunk(bool shrunk) { shrunk_ = shrunk; }
 
   /// Binds it to GL_TEXTURE_2D, with its pixels up to date, and gives its GL name.
   unsigned bind();
-  /// Outside this part every pixel is transparent. Known once the texture has been bound.
-  const Rect& inkBounds() const { return ink_; }
-  bool isOpaque() const { return opaque_; }
+  /// Uploads the pixels if need be, since it is found from them.
+  const Coverage& coverage();
 
  protected:
-  explicit Texture(Size size) : size_(size), ink_(Rect::at({}, size)) {}
+  explicit Texture(Size size) : size_(size), coverage_(Coverage::unknown(size)) {}
 
   /// Fills the bound texture, top row first.
   virtual void upload() = 0;
-  /// For upload: sends the image and notes where it is transparent, which saves drawing those parts.
-  void uploadImage(const Image& image);
+  /// For upload.
+  void uploadImage(const Image& image, Coverage coverage);
   /// For upload: sends rows that follow one another without padding.
   void uploadPixels(PixelFormat format, const void* pixels);
   /// The pixels have changed: upload runs again before the next draw.
   void invalidate() { stale_ = true; }
-  void forgetInk();
+  void setCoverage(Coverage coverage) { coverage_ = std::move(coverage); }
 
  private:
   Size size_;
-  Rect ink_;
-  bool opaque_ = false;
+  Coverage coverage_;
   bool aliased_ = false;
-  bool shrunk_ = false;
-  bool hasMipmaps_ = false;
   bool stale_ = true;
   unsigned name_ = 0;
   unsigned context_ = 0;
@@ -62,7 +57,7 @@ class ImageTexture : public Texture {
   const Image& image() const { return image_; }
 
  protected:
-  void upload() override { uploadImage(image_); }
+  void upload() override { uploadImage(image_, Coverage::of(image_)); }
 
   Image image_;
 };

@@ -9,16 +9,22 @@
 
 namespace engine {
 
+class FileTexture;
+
 class TextureCache {
  public:
-  /// Null for a missing or damaged file. Only the size is read now; the pixels wait until they are drawn.
+  /// Null for a missing or damaged file. Only the size is read now; the pixels wait until something is drawn.
   Ref<Texture> load(const std::string& file);
+  /// Starts decoding the large pictures loaded since the last call, each on a thread of its own, so that they are
+  /// ready by the time that the iris opens or their popup grows.
+  void decodeAhead();
   /// Textures in use stay with their users, but every file will be read anew.
   void clear() { textures_.clear(); }
   void dropUnused();
 
  private:
-  std::map<std::string, Ref<Texture>> textures_;
+  std::map<std::string, Ref<FileTexture>> textures_;
+  bool hasNewTextures_ = false;
 };
 
 /// The pixels of a picture file; nothing if it is missing or damaged.

@@ -21,6 +21,7 @@ std::optional<Atlas> Atlas::parse(std::string_view text) {
     }
 
     const std::string key = line.substr(0, colon);
+    if (key == "small") std::istringstream(line.substr(colon + 1)) >> atlas.smallPage;
     if (!region || (key != "xy" && key != "size")) continue;
     std::istringstream values(line.substr(colon + 1));
     unsigned short first = 0, second = 0;

@@ -15,6 +15,8 @@ struct Atlas {
   static std::optional<Atlas> parse(std::string_view text);
 
   std::string page;
+  /// The same picture much smaller, for a figure that is drawn small; empty if there is none.
+  std::string smallPage;
   /// In pixels, counted from the page's upper-left corner.
   std::map<std::string, Rect> regions;
 };

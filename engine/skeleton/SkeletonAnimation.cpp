@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kCrossFadeSeconds = 0.15f;
 /// Below this scale, plain filtering skips most of the page's pixels.
-constexpr float kShrunkScale = 0.45f;
+constexpr float kSmallScale = 0.35f;
 
 template <class Parse>
 auto loadAsset(const std::string& file, Parse parse) {
@@ -45,6 +45,7 @@ SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::str
   if (auto atlas = loadAsset(atlasFile, Atlas::parse)) {
     atlas_ = std::move(*atlas);
     page_ = textures().load(atlas_.page);
+    if (page_) fullPage_ = page_->size();
     if (!holdsEveryPiece(atlas_, data_)) reportMissing(atlasFile, "it lacks pieces of " + jsonFile);
   }
   defaultSkin_ = lookUp(data_.skins, "default");
@@ -53,6 +54,11 @@ SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::str
   slots_.resize(data_.slots.size());
   pose();
   schedule(&SkeletonAnimation::update);
+}
+
+void SkeletonAnimation::onEnter() {
+  const bool isSmall = scale().x > 0 && scale().x < kSmallScale;
+  if (page_ && isSmall && !atlas_.smallPage.empty()) page_ = textures().load(atlas_.smallPage);
 }
 
 std::optional<SkeletonAnimation::Entry> SkeletonAnimation::entryFor(const std::string& name, bool loop,
@@ -207,14 +213,14 @@ const SkeletonData::Attachment* SkeletonAnimation::attachmentOf(std::size_t slot
 
 void SkeletonAnimation::draw(Renderer& renderer, const Affine& toWorld) {
   if (!page_) return;
-  page_->setShrunk(std::hypot(toWorld.a, toWorld.b) < kShrunkScale);
+  const Size size = page_->size();
+  const Affine regionToPage{size.width / fullPage_.width, 0, 0, -size.height / fullPage_.height, {0, size.height}};
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const SkeletonData::Attachment* attachment = attachmentOf(i);
     const Rect* region = attachment ? lookUp(atlas_.regions, attachment->region) : nullptr;
     if (!region) continue;
     const auto& [r, g, b, a] = slots_[i].color;
-    const Rect part{region->x, page_->size().height - region->top(), region->width, region->height};
-    renderer.draw(page_, part, Rect::around({}, attachment->size),
+    renderer.draw(page_, regionToPage.bounds(*region), Rect::around({}, attachment->size),
                   toWorld * bones_[data_.slots[i].bone].world * attachment->toBone,
                   Color::fromUnit(r, g, b, a * slots_[i].alpha * static_cast<float>(opacity()) / 255).premultiplied(),
                   kBlendNormal);

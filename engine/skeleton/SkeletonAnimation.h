@@ -60,6 +60,8 @@ class SkeletonAnimation : public Node {
   };
 
   std::optional<Entry> entryFor(const std::string& name, bool loop, float delay) const;
+  /// A figure that comes on stage small takes the small page.
+  void onEnter() override;
   void update();
   void advanceTrack(std::deque<Entry>& track, float seconds);
   void startCrossFade();
@@ -71,6 +73,8 @@ class SkeletonAnimation : public Node {
   SkeletonData data_;
   Atlas atlas_;
   Ref<Texture> page_;
+  /// The size that the atlas's regions are measured in.
+  Size fullPage_;
   const SkeletonData::Skin* skin_ = nullptr;
   const SkeletonData::Skin* defaultSkin_ = nullptr;
 

@@ -23,7 +23,8 @@ DRAWING = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -100 100 110">
 </g>
 </svg>"""
 
-RIG = """[bones]
+RIG = """pixels_per_unit = 2
+[bones]
 body = { at = [5, 20] }
 head = { parent = "body", at = [0, 50], gain = 2 }
 [animations]

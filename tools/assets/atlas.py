@@ -5,8 +5,8 @@ from pathlib import Path
 
 from PIL import Image
 
-PADDING = 12  # Enough that mipmaps keep neighbours apart at a fifth of the rig size.
-NEIGHBOURS = [(dx, dy) for reach in (2, 1) for dx in (-reach, 0, reach) for dy in (-reach, 0, reach)]
+SMALL = 4  # The small page is this many times smaller.
+PADDING = 3 * SMALL  # Keeps neighbours apart on the small page too.
 
 
 def shelve(regions: dict[str, Image.Image]) -> tuple[dict[str, tuple[int, int]], tuple[int, int]]:
@@ -19,28 +19,18 @@ def shelve(regions: dict[str, Image.Image]) -> tuple[dict[str, tuple[int, int]],
             x, y = PADDING, bottom
         corners[name] = (x, y)
         x, bottom = x + image.width + PADDING, max(bottom, y + image.height + PADDING)
-    return corners, (width, bottom)
-
-
-def bleed(page: Image.Image) -> Image.Image:
-    """Spreads colours into the clear pixels beside them, or filtering would blend every edge with black."""
-    alpha = page.getchannel("A")
-    painted = alpha.point(lambda value: 255 if value else 0)
-    spread = Image.new("RGBA", page.size)
-    for offset in [*NEIGHBOURS, (0, 0)]:
-        spread.paste(page, offset, painted)
-    spread.putalpha(alpha)
-    return spread
+    return corners, tuple(math.ceil(side / SMALL) * SMALL for side in (width, bottom))
 
 
 def write(folder: Path, name: str, regions: dict[str, Image.Image]):
-    """Writes `name`.png and `name`.atlas."""
+    """Writes `name`.png, `name`_small.png and `name`.atlas."""
     corners, size = shelve(regions)
     page = Image.new("RGBA", size)
-    lines = [f"{name}.png", f"size: {page.width},{page.height}"]
+    lines = [f"{name}.png", f"size: {page.width},{page.height}", f"small: {name}_small.png"]
     for region, (x, y) in corners.items():
         image = regions[region]
         page.paste(image, (x, y))
         lines += [region, f"  xy: {x}, {y}", f"  size: {image.width}, {image.height}"]
-    bleed(page).save(folder / f"{name}.png")
+    page.save(folder / f"{name}.png")
+    page.reduce(SMALL).save(folder / f"{name}_small.png")
     (folder / f"{name}.atlas").write_text("\n".join(lines) + "\n")

@@ -57,7 +57,8 @@ void Frames::time(const std::function<void()>& update) {
     row.opening = firstFrame_ = frameTime;
   } else if (row.updates.size() < kOpeningFrames) {
     row.opening = std::max(row.opening, firstFrame_ + frameTime);
-  } else if (!director().isChangingScene()) {
+  }
+  if (!isFirstFrame && !director().isChangingScene()) {
     row.frames.push_back(frameTime);
     row.drawCalls.push_back(renderer().drawCalls());
   }

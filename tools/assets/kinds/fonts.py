@@ -1,11 +1,11 @@
-"""The fonts that labels ask for, taken from Debian's fonts-liberation."""
+"""The fonts that labels ask for, taken from Debian's fonts-liberation2."""
 
 import shutil
 from pathlib import Path
 
 from ..job import BrokenSource, Job
 
-INSTALLED = Path("/usr/share/fonts/truetype/liberation")
+INSTALLED = Path("/usr/share/fonts/truetype/liberation2")
 FONTS = {"Arial.ttf": "LiberationSans-Regular.ttf", "Arial Bold.ttf": "LiberationSans-Bold.ttf"}
 
 

@@ -12,7 +12,7 @@ from PIL import Image
 from .. import atlas, motion, svg
 from ..job import Job, SourceError, read_source
 
-PIXELS_PER_UNIT = 2
+PIXELS_PER_UNIT = 1.25  # Enough for a rig shown at about its own size; a rig can ask for more.
 MARGIN = 2  # Clear pixels around a piece, which keep its edges smooth when it turns.
 ROOT_BONE = {"root": {"at": (0, 0)}}
 
@@ -46,11 +46,11 @@ def pieces_of(group: ET.Element) -> list[Piece]:
     return pieces or [Piece(slot, slot, "default", True, group)]
 
 
-def render(document: ET.Element, piece: Piece) -> tuple[Image.Image, float, float]:
+def render(document: ET.Element, piece: Piece, density: float) -> tuple[Image.Image, float, float]:
     """The piece alone and trimmed, with its centre in rig coordinates."""
     left, top, width, height = map(float, document.get("viewBox").split())
     page = ET.Element(svg.tag("svg"), viewBox=document.get("viewBox"),
-                      width=str(width * PIXELS_PER_UNIT), height=str(height * PIXELS_PER_UNIT))
+                      width=str(width * density), height=str(height * density))
     ET.SubElement(page, svg.tag("defs")).extend(document)
     page.append(piece.drawing)
     image = Image.open(io.BytesIO(svg.render(page))).convert("RGBA")
@@ -59,7 +59,7 @@ def render(document: ET.Element, piece: Piece) -> tuple[Image.Image, float, floa
         raise SourceError(f'"{piece.region}" is empty or reaches out of the viewBox')
     x0, y0, x1, y1 = box
     trimmed = image.crop((x0 - MARGIN, y0 - MARGIN, x1 + MARGIN, y1 + MARGIN))
-    return trimmed, left + (x0 + x1) / 2 / PIXELS_PER_UNIT, -top - (y0 + y1) / 2 / PIXELS_PER_UNIT
+    return trimmed, left + (x0 + x1) / 2 / density, -top - (y0 + y1) / 2 / density
 
 
 def bone_list(bones: dict) -> list[dict]:
@@ -84,6 +84,7 @@ def animations_of(rig: dict, motions: dict, bones: dict, slots: dict) -> dict:
 def build(folder: Path, source: Path, shared_motions: Path, palette: Path):
     rig = tomllib.loads(source.with_suffix(".toml").read_text())
     document = svg.load(source, palette)
+    density = rig.get("pixels_per_unit", PIXELS_PER_UNIT)
     bones = ROOT_BONE | rig["bones"]
     skins = {name: {} for name in ["default", *rig.get("skins", [])]}
     slots, choices, regions = [], {}, {}
@@ -98,11 +99,11 @@ def build(folder: Path, source: Path, shared_motions: Path, palette: Path):
         choices[slot] = ({piece.name for piece in pieces}, at_rest)
         slots.append({"name": slot, "bone": bone} | ({"attachment": at_rest} if at_rest else {}))
         for piece in pieces:
-            image, x, y = render(document, piece)
+            image, x, y = render(document, piece, density)
             regions[piece.region] = image
             skins.setdefault(piece.skin, {}).setdefault(slot, {})[piece.name] = {
                 "path": piece.region, "x": x - bones[bone]["at"][0], "y": y - bones[bone]["at"][1],
-                "width": image.width / PIXELS_PER_UNIT, "height": image.height / PIXELS_PER_UNIT}
+                "width": image.width / density, "height": image.height / density}
 
     motions = tomllib.loads(shared_motions.read_text()) | rig.get("motions", {})
     skeleton = {"bones": bone_list(bones), "slots": slots, "skins": skins,
@@ -118,6 +119,6 @@ def jobs(sources: Path):
         rig = source.with_suffix(".toml")
         for table in (rig, shared_motions):
             read_source(table, tomllib.loads)
-        outputs = [f"{source.stem}.{ending}" for ending in ("json", "atlas", "png")]
+        outputs = [source.stem + ending for ending in (".json", ".atlas", ".png", "_small.png")]
         yield Job(source, outputs, build, (source, shared_motions, palette),
                   [source, rig, shared_motions, palette, *code])
