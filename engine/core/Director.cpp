@@ -1,5 +1,7 @@
 #include "core/Director.h"
 
+#include <malloc.h>
+
 #include <cassert>
 #include <utility>
 
@@ -9,6 +11,13 @@ namespace engine {
 namespace {
 
 Director* current = nullptr;
+
+/// Left to itself, glibc keeps the megabytes of a picture that has gone, in the arena of every thread that had one.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 }  // namespace
 
@@ -34,6 +43,7 @@ Director::Director(Host host, Size frameSize)
       audio_(*host_.mixer, *host_.observer) {
   assert(!current);
   current = this;
+  returnLargeBlocksToTheSystem();
 }
 
 Director::~Director() {

@@ -24,7 +24,8 @@ constexpr const char* kSticker = "ph5_pan_sticker_1.png";
 
 /// The pixel of a cut-out plaster that lay at this point of the view.
 Color onPlaster(const Image& plaster, Vec2 point) {
-  const Vec2 pixel = point - Vec2{335, 633} + plaster.size().centre();
+  const float scale = plaster.size().width / 500;  // The opener gets it smaller than the photo.
+  const Vec2 pixel = (point - Vec2{335, 633}) * scale + plaster.size().centre();
   return plaster.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
 }
 
