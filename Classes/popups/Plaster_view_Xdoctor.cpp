@@ -72,7 +72,9 @@ Plaster_view_Xdoctor::Plaster_view_Xdoctor(PlasterOpener& opener) : opener_(open
   setTouchEnabled(true);
   setScale(0);
 
-  addCanvas(addSprite("ph5_bg_ipad.png", {.at = kCentre, .scale = Scale{1, 1.2f}}));
+  background_ = addSprite("ph5_bg_ipad.png", {.at = kCentre, .scale = Scale{1, 1.2f}});
+  paint_ = add<SpriteFloodFill>({.at = kCanvasCorner, .z = 1, .scale = kBeltScale, .anchor = Vec2{0, 0}});
+  stickers_ = add<PlasterStickers>({.z = 5});
   palette_ = add<PlasterPalette>(
       {.z = 10},
       PlasterPalette::Hooks{.tabTapped = [this](PlasterPalette::Tab tab) { chooseTab(tab); },
@@ -87,17 +89,16 @@ Plaster_view_Xdoctor::Plaster_view_Xdoctor(PlasterOpener& opener) : opener_(open
 }
 
 // The background is drawn once more above paint and stickers, with a hole, so that they show on the belt alone.
-void Plaster_view_Xdoctor::addCanvas(Sprite* background) {
-  paint_ = add<SpriteFloodFill>({.at = kCanvasCorner, .z = 1, .scale = kBeltScale, .anchor = Vec2{0, 0}});
+void Plaster_view_Xdoctor::prepareCanvas() {
   paint_->createTexture(kBelt);
   paint_->Change_Texture(kBelt, PlasterPalette::surpriseColor());
-  stickers_ = add<PlasterStickers>({.z = 5});
-  addChild(Mask_For_Nail::createMaskForObject(background->shared_from_this(), nullptr, beltStencil()), {.z = 7})
+  addChild(Mask_For_Nail::createMaskForObject(background_->shared_from_this(), nullptr, beltStencil()), {.z = 7})
       ->mask();
 }
 
 void Plaster_view_Xdoctor::open() {
   game.paint_popup = true;
+  prepareCanvas();
   run(later(0.5f, scaleTo(0.2f, 1)));
 }
 

@@ -22,7 +22,7 @@ class Plaster_view_Xdoctor : public Layer {
   /// The opener is the view's parent, or otherwise outlives it.
   explicit Plaster_view_Xdoctor(PlasterOpener& opener);
 
-  /// Sets `paint_popup` at once; the view itself appears half a second later.
+  /// Sets `paint_popup` at once; the view itself appears half a second later. A view is opened only once.
   void open();
   /// Clears `paint_popup`, saves the plaster and hands it over. For the opener's back key too.
   void close();
@@ -38,7 +38,8 @@ class Plaster_view_Xdoctor : public Layer {
     bool isSaved;
   };
 
-  void addCanvas(Sprite* background);
+  /// This is slow enough to be kept out of the level's start.
+  void prepareCanvas();
   void startKeyBack();
 
   void paint_method(Color color) { choosePaint(PaintMode::Brush, color); }
@@ -54,6 +55,7 @@ class Plaster_view_Xdoctor : public Layer {
   void Get_Photo(const Photo& photo);
 
   PlasterOpener& opener_;
+  Sprite* background_ = nullptr;
   Sprite* closeButton_ = nullptr;
   PlasterPalette* palette_ = nullptr;
   SpriteFloodFill* paint_ = nullptr;

@@ -36,6 +36,7 @@ void XRay::take(Vec2 touch) {
 void XRay::ClearTexture() {
   bones_->setPicture(arm_.isMended() ? values_.mendedBones : values_.brokenBones);
   bones_->show();
+  if (!snapshot_) snapshot_ = make<RenderTexture>(My_ScreenSize);
   snapshot_->begin(kBlack);
   for (Node* node : scenery_) snapshot_->draw(*node);
   snapshot_->draw(*bones_);

@@ -40,7 +40,7 @@ class XRay : public HandTool {
   Sprite* window_;
   Sprite* machine_;
   Sprite* probe_;
-  Ref<RenderTexture> snapshot_ = make<RenderTexture>(My_ScreenSize);
+  Ref<RenderTexture> snapshot_;
   EffectId hum_ = 0;
 };
 

@@ -1,4 +1,6 @@
 // Plays the whole game at 768 x 1024 and prints how fast it is. It exits with 1 if it misses a target.
+#include <GLES2/gl2.h>
+
 #include <ctime>
 #include <fstream>
 
@@ -69,6 +71,7 @@ void measureMemory(Child& child) {
     director().replaceScene(level == 0 ? screens.map() : screens.level(level));
     child.wait(3);
     director().draw();
+    glFinish();
     if (change == 20) early = megabytes("VmRSS:");
   }
   report("peak memory, MB", megabytes("VmHWM:"), kMostMegabytes);
