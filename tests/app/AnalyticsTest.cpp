@@ -39,6 +39,7 @@ class Analytics : public testing::Test {
       if (silent) spokeAfterAll = testOver.get_future().wait_for(20s) == std::future_status::timeout;
       response.status = status;
     });
+    server.set_keep_alive_max_count(1);  // Or stopping it waits for the idle connection.
     listener = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
   }
