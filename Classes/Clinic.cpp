@@ -24,8 +24,8 @@ constexpr float kLongestFrame = 0.1f;
 
 Ref<Scene> levelScene(int number) {
   switch (number) {
-    case 2: return Level_2::scene();
     case 1: return Level_1::scene();
+    case 2: return Level_2::scene();
     case 3: return level_3::scene();
     case 4: return Level4::scene();
     case 5: return phase5::scene();

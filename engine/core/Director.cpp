@@ -129,7 +129,12 @@ void Director::makeRunning(Ref<Scene> scene) {
 
 void Director::pause() {
   paused_ = true;
-  input_.cancelAll();
+  input_.suspend();
+}
+
+void Director::resume() {
+  paused_ = false;
+  input_.resume();
 }
 
 Vec2 Director::toWindow(Vec2 pixel) const {

@@ -41,8 +41,7 @@ class Director {
   std::function<void(Scene* running, Scene& next)> onSceneChange;
 
   void pause();
-  void resume() { paused_ = false; }
-  bool isPaused() const { return paused_; }
+  void resume();
 
   /// The surface in pixels. The window is stretched over all of it.
   Size frameSize() const { return frameSize_; }

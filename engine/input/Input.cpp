@@ -38,7 +38,7 @@ void tellTouches(Node* root, void (TouchListener::*handler)(const Touches&), con
 }  // namespace
 
 void Input::touch(Phase phase, int finger, Vec2 location) {
-  if (!std::isfinite(location.x) || !std::isfinite(location.y)) return;
+  if (suspended_ || !std::isfinite(location.x) || !std::isfinite(location.y)) return;
   const Touch touch{finger, location, location, location};
   if (phase != Phase::Moved || queue_.empty() || queue_.back().phase != Phase::Moved) {
     queue_.push_back({phase, {touch}});
@@ -49,9 +49,12 @@ void Input::touch(Phase phase, int finger, Vec2 location) {
   moves.push_back(touch);
 }
 
-void Input::backKey() { queue_.push_back({}); }
+void Input::backKey() {
+  if (!suspended_) queue_.push_back({});
+}
 
-void Input::cancelAll() {
+void Input::suspend() {
+  suspended_ = true;
   queue_.clear();
   for (const Finger& finger : fingers_) queue_.push_back({Phase::Cancelled, {finger.touch}});
 }

@@ -31,8 +31,9 @@ class Input {
   /// Rubbing counts move events, so a finger's moves between two frames become one, however fast the device reports.
   void touch(Phase phase, int finger, Vec2 location);
   void backKey();
-  /// Takes every finger off the screen.
-  void cancelAll();
+  /// Takes every finger off the screen, and ignores the host until it is resumed.
+  void suspend();
+  void resume() { suspended_ = false; }
 
   /// A finger that is down, also one whose beginning a layer has missed; null for any other.
   const Touch* finger(int id) const;
@@ -61,6 +62,7 @@ class Input {
 
   std::vector<Event> queue_;
   std::vector<Finger> fingers_;
+  bool suspended_ = false;
 };
 
 }  // namespace engine

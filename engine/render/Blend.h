@@ -9,6 +9,10 @@ struct Blend {
   BlendFactor source;
   BlendFactor destination;
 
+  /// Whether a transparent pixel leaves what is under it as it is.
+  constexpr bool ignoresClearPixels() const {
+    return destination == BlendFactor::One || destination == BlendFactor::OneMinusSrcAlpha;
+  }
   constexpr bool operator==(const Blend&) const = default;
 };
 

@@ -30,7 +30,7 @@ std::array<Rect, 4> around(const Rect& hole, const Rect& whole) {
 
 void DrawList::add(const Quad& quad) {
   const Affine& toWorld = quad.pixelsToWorld;
-  const bool clearPixelsMatter = quad.blend.destination == BlendFactor::Zero;
+  const bool clearPixelsMatter = !quad.blend.ignoresClearPixels();
   if (clearPixelsMatter || !isUpright(toWorld) || areaOf(toWorld.bounds(quad.part)) < kSmallArea) {
     quads_.push_back(quad);
     return;

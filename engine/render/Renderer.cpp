@@ -100,7 +100,7 @@ void Renderer::begin(Size pixels, Size window, bool topRowFirst, std::optional<C
 
 void Renderer::draw(const Ref<Texture>& texture, const Rect& part, const Rect& place, const Affine& toWorld, Color tint,
                     Blend blend) {
-  const bool fadedAway = tint.a == 0 && blend.destination != BlendFactor::Zero;
+  const bool fadedAway = tint.a == 0 && blend.ignoresClearPixels();
   const Rect inPicture = part.overlap(Rect::at({}, texture->size()));
   if (fadedAway || isEmpty(inPicture) || !toWorld.bounds(place).intersects(window_)) return;
 

@@ -105,10 +105,7 @@ void Player::back() {
   step();
 }
 
-void Player::background() {
-  fingers_.clear();
-  clinic_->application().applicationDidEnterBackground();
-}
+void Player::background() { clinic_->application().applicationDidEnterBackground(); }
 
 void Player::foreground() { clinic_->application().applicationWillEnterForeground(); }
 

@@ -54,7 +54,7 @@ class Player {
   bool isDown(int finger) const { return fingers_.contains(finger); }
   void back();
 
-  /// Going to the background takes the fingers off the screen.
+  /// Going to the background cancels the drags under way; the game hears no more of those fingers.
   void background();
   void foreground();
   void loseContext();

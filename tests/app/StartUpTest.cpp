@@ -56,6 +56,21 @@ TEST(LifeCycle, NoGameTimePassesInTheBackground) {
   EXPECT_NEAR(titleComesAt(20) - titleComesAt(0), 20, 0.001f);
 }
 
+TEST(LifeCycle, TheBackgroundPutsTheToolDownAndTakesNoInput) {
+  Child child(1);
+  child.wait(6);
+  child.press(child.placeOf("Level_1_Tool3.png"));
+  child.dragTo({400, 800});
+  child.background();
+  child.step();
+  child.tapAt(child.placeOf("menu.png"));
+  child.back();
+  child.foreground();
+  child.wait(1);
+  EXPECT_EQ(child.scene(), "level 1");
+  EXPECT_TRUE(child.sees("Level_1_Tool3.png"));
+}
+
 TEST(LifeCycle, ALostContextIsAnnouncedAndLeavesTheSceneAlone) {
   Child child({.start = "title"});
   const Scene* before = director().runningScene();
