@@ -27,6 +27,7 @@ Files& files() { return current->files(); }
 Renderer& renderer() { return current->renderer(); }
 Settings& settings() { return *current->host().settings; }
 TextureCache& textures() { return current->textures(); }
+RigCache& rigs() { return current->rigs(); }
 void reportMissing(const std::string& name, const std::string& reason) { current->reportMissing(name, reason); }
 
 // The standard distributions differ between libraries, and a seed must give the same game everywhere.

@@ -17,6 +17,7 @@
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 #include "scene/Scene.h"
+#include "skeleton/RigCache.h"
 #include "storage/Files.h"
 
 namespace engine {
@@ -71,6 +72,7 @@ class Director {
   Files& files() { return files_; }
   Renderer& renderer() { return renderer_; }
   TextureCache& textures() { return textures_; }
+  RigCache& rigs() { return rigs_; }
   ActionRunner& actions() { return actions_; }
   Scheduler& scheduler() { return scheduler_; }
   Input& input() { return input_; }
@@ -95,6 +97,7 @@ class Director {
   Audio audio_;
   Renderer renderer_;
   TextureCache textures_;
+  RigCache rigs_;
   ActionRunner actions_;
   Scheduler scheduler_;
   Input input_;

@@ -10,6 +10,7 @@ class Audio;
 class Director;
 class Files;
 class Renderer;
+class RigCache;
 class Settings;
 class TextureCache;
 
@@ -19,6 +20,7 @@ Files& files();
 Renderer& renderer();
 Settings& settings();
 TextureCache& textures();
+RigCache& rigs();
 
 /// A uniform draw from 0 to `bound` - 1.
 int randomBelow(int bound);

@@ -1,6 +1,7 @@
 #include "skeleton/SkeletonAnimation.h"
 
 #include "core/Director.h"
+#include "skeleton/RigCache.h"
 
 namespace engine {
 namespace {
@@ -8,14 +9,6 @@ namespace {
 constexpr float kCrossFadeSeconds = 0.15f;
 /// Below this scale, plain filtering skips most of the page's pixels.
 constexpr float kSmallScale = 0.35f;
-
-template <class Parse>
-auto loadAsset(const std::string& file, Parse parse) {
-  const std::optional<std::string> text = files().readAsset(file);
-  auto parsed = text ? parse(*text) : std::nullopt;
-  if (!parsed) reportMissing(file, "damaged skeleton file");
-  return parsed;
-}
 
 template <class Map>
 const typename Map::mapped_type* lookUp(const Map& map, const std::string& key) {
@@ -39,31 +32,35 @@ bool holdsEveryPiece(const Atlas& atlas, const SkeletonData& data) {
 }  // namespace
 
 SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::string& atlasFile, float loadScale) {
-  if (auto data = loadAsset(jsonFile, [=](const std::string& json) { return SkeletonData::parse(json, loadScale); })) {
-    data_ = std::move(*data);
-  }
-  if (auto atlas = loadAsset(atlasFile, Atlas::parse)) {
-    atlas_ = std::move(*atlas);
-    page_ = textures().load(atlas_.page);
+  // A file that can't be read leaves a figure of nothing.
+  static const auto kNoRig = std::make_shared<const SkeletonData>();
+  static const auto kNoAtlas = std::make_shared<const Atlas>();
+  rig_ = rigs().rig(jsonFile, loadScale);
+  if (!rig_) rig_ = kNoRig;
+  atlas_ = rigs().atlas(atlasFile);
+  if (atlas_) {
+    page_ = textures().load(atlas_->page);
     if (page_) fullPage_ = page_->size();
-    if (!holdsEveryPiece(atlas_, data_)) reportMissing(atlasFile, "it lacks pieces of " + jsonFile);
+    if (!holdsEveryPiece(*atlas_, *rig_)) reportMissing(atlasFile, "it lacks pieces of " + jsonFile);
+  } else {
+    atlas_ = kNoAtlas;
   }
-  defaultSkin_ = lookUp(data_.skins, "default");
-  if (data_.animations.contains("Rest")) rest_ = entryFor("Rest", true, 0);
-  bones_.resize(data_.bones.size());
-  slots_.resize(data_.slots.size());
+  defaultSkin_ = lookUp(rig_->skins, "default");
+  if (rig_->animations.contains("Rest")) rest_ = entryFor("Rest", true, 0);
+  bones_.resize(rig_->bones.size());
+  slots_.resize(rig_->slots.size());
   pose();
   schedule(&SkeletonAnimation::update);
 }
 
 void SkeletonAnimation::onEnter() {
   const bool isSmall = scale().x > 0 && scale().x < kSmallScale;
-  if (page_ && isSmall && !atlas_.smallPage.empty()) page_ = textures().load(atlas_.smallPage);
+  if (page_ && isSmall && !atlas_->smallPage.empty()) page_ = textures().load(atlas_->smallPage);
 }
 
 std::optional<SkeletonAnimation::Entry> SkeletonAnimation::entryFor(const std::string& name, bool loop,
                                                                     float delay) const {
-  if (const auto* animation = lookUp(data_.animations, name)) return Entry{name, animation, loop, delay};
+  if (const auto* animation = lookUp(rig_->animations, name)) return Entry{name, animation, loop, delay};
   reportMissing(name, "no such animation");
   return std::nullopt;
 }
@@ -97,17 +94,17 @@ bool SkeletonAnimation::hasQueuedAnimation(int track) const {
 
 std::vector<std::string> SkeletonAnimation::animationNames() const {
   std::vector<std::string> names;
-  for (const auto& [name, animation] : data_.animations) names.push_back(name);
+  for (const auto& [name, animation] : rig_->animations) names.push_back(name);
   return names;
 }
 
 float SkeletonAnimation::animationDuration(const std::string& name) const {
-  const auto* animation = lookUp(data_.animations, name);
+  const auto* animation = lookUp(rig_->animations, name);
   return animation ? animation->duration : 0;
 }
 
 void SkeletonAnimation::setSkin(const std::string& name) {
-  if (const auto* skin = lookUp(data_.skins, name)) {
+  if (const auto* skin = lookUp(rig_->skins, name)) {
     skin_ = skin;
   } else {
     reportMissing(name, "no such skin");
@@ -115,7 +112,7 @@ void SkeletonAnimation::setSkin(const std::string& name) {
 }
 
 void SkeletonAnimation::setSlotAlpha(const std::string& slot, float alpha) {
-  if (const auto index = data_.findSlot(slot)) {
+  if (const auto index = rig_->findSlot(slot)) {
     slots_[*index].alpha = alpha;
   } else {
     reportMissing(slot, "no such slot");
@@ -123,7 +120,7 @@ void SkeletonAnimation::setSlotAlpha(const std::string& slot, float alpha) {
 }
 
 const Bone* SkeletonAnimation::findBone(const std::string& name) const {
-  if (const auto index = data_.findBone(name)) return &bones_[*index];
+  if (const auto index = rig_->findBone(name)) return &bones_[*index];
   reportMissing(name, "no such bone");
   return nullptr;
 }
@@ -155,10 +152,10 @@ void SkeletonAnimation::startCrossFade() {
 }
 
 void SkeletonAnimation::pose() {
-  for (std::size_t i = 0; i < bones_.size(); ++i) bones_[i].local = data_.bones[i].setup;
+  for (std::size_t i = 0; i < bones_.size(); ++i) bones_[i].local = rig_->bones[i].setup;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    slots_[i].attachment = &data_.slots[i].attachment;
-    slots_[i].color = data_.slots[i].color;
+    slots_[i].attachment = &rig_->slots[i].attachment;
+    slots_[i].color = rig_->slots[i].color;
   }
   if (tracks_.empty() && rest_) apply(*rest_);
   for (const auto& [number, track] : tracks_) apply(track.front());
@@ -172,7 +169,7 @@ void SkeletonAnimation::pose() {
     }
     bone.world = Affine::of(bone.local.position, bone.local.rotation, bone.local.scale);
     bone.worldScale = bone.local.scale;
-    if (const auto parent = data_.bones[i].parent) {
+    if (const auto parent = rig_->bones[i].parent) {
       bone.world = bones_[*parent].world * bone.world;
       bone.worldScale = bones_[*parent].worldScale * bone.worldScale;
     }
@@ -189,11 +186,11 @@ void SkeletonAnimation::apply(const Entry& entry) {
     const Timeline::Values& value = *sample;
     const std::size_t i = timeline.target;
     switch (timeline.kind) {
-      case Timeline::Kind::Rotate: bones_[i].local.rotation = data_.bones[i].setup.rotation + value[0]; break;
+      case Timeline::Kind::Rotate: bones_[i].local.rotation = rig_->bones[i].setup.rotation + value[0]; break;
       case Timeline::Kind::Translate:
-        bones_[i].local.position = data_.bones[i].setup.position + Vec2{value[0], value[1]};
+        bones_[i].local.position = rig_->bones[i].setup.position + Vec2{value[0], value[1]};
         break;
-      case Timeline::Kind::Scale: bones_[i].local.scale = data_.bones[i].setup.scale * Scale{value[0], value[1]}; break;
+      case Timeline::Kind::Scale: bones_[i].local.scale = rig_->bones[i].setup.scale * Scale{value[0], value[1]}; break;
       case Timeline::Kind::Color: slots_[i].color = value; break;
     }
   }
@@ -217,11 +214,11 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& toWorld) {
   const Affine regionToPage{size.width / fullPage_.width, 0, 0, -size.height / fullPage_.height, {0, size.height}};
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const SkeletonData::Attachment* attachment = attachmentOf(i);
-    const Rect* region = attachment ? lookUp(atlas_.regions, attachment->region) : nullptr;
+    const Rect* region = attachment ? lookUp(atlas_->regions, attachment->region) : nullptr;
     if (!region) continue;
     const auto& [r, g, b, a] = slots_[i].color;
     renderer.draw(page_, regionToPage.bounds(*region), Rect::around({}, attachment->size),
-                  toWorld * bones_[data_.slots[i].bone].world * attachment->toBone,
+                  toWorld * bones_[rig_->slots[i].bone].world * attachment->toBone,
                   Color::fromUnit(r, g, b, a * slots_[i].alpha * static_cast<float>(opacity()) / 255).premultiplied(),
                   kBlendNormal);
   }

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "render/Texture.h"
 #include "scene/Node.h"
@@ -70,8 +71,9 @@ class SkeletonAnimation : public Node {
   const SkeletonData::Attachment* attachmentOf(std::size_t slot) const;
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
-  SkeletonData data_;
-  Atlas atlas_;
+  /// Shared with every skeleton of the same file; empty ones when it couldn't be read.
+  std::shared_ptr<const SkeletonData> rig_;
+  std::shared_ptr<const Atlas> atlas_;
   Ref<Texture> page_;
   /// The size that the atlas's regions are measured in.
   Size fullPage_;

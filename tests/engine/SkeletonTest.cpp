@@ -114,8 +114,16 @@ TEST_F(Skeleton, UnknownNamesAreReportedOnceAndChangeNothing) {
 
 TEST_F(Skeleton, AnAtlasThatLostItsLastPieceIsReportedByItsName) {
   const std::string atlas = kAtlas;
-  load(kRig, atlas.substr(0, atlas.rfind("  size")));
-  EXPECT_THAT(missing(), ElementsAre("rig.atlas"));
+  writeFile(director().host().assetFolder / "short.atlas", atlas.substr(0, atlas.rfind("  size")));
+  stage.layer().add<SkeletonAnimation>({}, "rig.json", "short.atlas");
+  EXPECT_THAT(missing(), ElementsAre("short.atlas"));
+}
+
+TEST_F(Skeleton, ARigIsReadOnceAndSharedByItsFigures) {
+  std::filesystem::remove(director().host().assetFolder / "rig.json");
+  const SkeletonAnimation* again = stage.layer().add<SkeletonAnimation>({}, "rig.json", "rig.atlas");
+  EXPECT_EQ(again->animationNames(), rig->animationNames());
+  EXPECT_TRUE(missing().empty());
 }
 
 TEST(SkeletonFile, IsRefusedIfItDoesNotHoldTogether) {

@@ -1,0 +1,35 @@
+#include "skeleton/RigCache.h"
+
+#include "core/Services.h"
+#include "storage/Files.h"
+
+namespace engine {
+namespace {
+
+template <class Cache, class Parse>
+auto loadOnce(Cache& cache, const typename Cache::key_type& key, const std::string& file, Parse parse) {
+  typename Cache::mapped_type& entry = cache[key];
+  if (entry) return entry;
+  const std::optional<std::string> text = files().readAsset(file);
+  auto parsed = text ? parse(*text) : std::nullopt;
+  if (!parsed) {
+    reportMissing(file, "damaged skeleton file");
+    cache.erase(key);
+    return typename Cache::mapped_type{};
+  }
+  entry = std::make_shared<typename Cache::mapped_type::element_type>(std::move(*parsed));
+  return entry;
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> RigCache::rig(const std::string& file, float loadScale) {
+  return loadOnce(rigs_, {file, loadScale}, file,
+                  [=](const std::string& json) { return SkeletonData::parse(json, loadScale); });
+}
+
+std::shared_ptr<const Atlas> RigCache::atlas(const std::string& file) {
+  return loadOnce(atlases_, file, file, Atlas::parse);
+}
+
+}  // namespace engine
