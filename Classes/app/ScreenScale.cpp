@@ -4,22 +4,25 @@ namespace clinic {
 
 void ScreenScale::request(float percent) {
   ScalePixels.store(percent, std::memory_order_relaxed);
-  IsScaleWithAnimation.store(true, std::memory_order_release);
+  IsScaleWithAnimation.fetch_add(1, std::memory_order_release);
 }
 
 void ScreenScale::reset() {
   ScalePixels = 100;
-  IsScaleWithAnimation = false;
+  IsScaleWithAnimation = 0;
+  followedByAny_ = 0;
 }
 
-// Both take the flag down before they read the value, so that a request that arrives in between is not lost.
+// Both count the requests before they read the value, so that a request that arrives in between is not lost.
 void ScreenScale::ScaleMyView() {
-  if (IsScaleWithAnimation.exchange(false, std::memory_order_acquire))
-    parent()->run(scaleTo(0.5f, {1, anchorParent()}));
+  const unsigned requests = IsScaleWithAnimation.load(std::memory_order_acquire);
+  if (requests == followed_) return;
+  followed_ = followedByAny_ = requests;
+  parent()->run(scaleTo(0.5f, {1, anchorParent()}));
 }
 
 void ScreenScale::ScaleMyView_Init() {
-  IsScaleWithAnimation.exchange(false, std::memory_order_acquire);
+  followed_ = followedByAny_ = IsScaleWithAnimation.load(std::memory_order_acquire);
   parent()->setScale({parent()->scale().x, anchorParent()});
 }
 

@@ -27,7 +27,12 @@ class ScreenScale : public Node {
   float anchorParent();
 
   static inline std::atomic<float> ScalePixels = 100;
-  static inline std::atomic<bool> IsScaleWithAnimation = false;
+  /// Counts the requests. Two screens are on stage while the iris runs, so each one keeps its own count of those
+  /// that it has followed: a single flag would go to whichever looked first, and the screen that stays would miss it.
+  static inline std::atomic<unsigned> IsScaleWithAnimation = 0;
+  /// A screen that opens owes only what no screen has followed yet.
+  static inline unsigned followedByAny_ = 0;
+  unsigned followed_ = followedByAny_;
 };
 
 }  // namespace clinic

@@ -1,4 +1,5 @@
 #include "app/AndroidJNI.h"
+#include "app/Screens.h"
 #include "support/Matchers.h"
 
 namespace clinic {
@@ -29,6 +30,14 @@ TEST(ScreenScale, ALevelIgnoresARequestAndTheMapOpensWithIt) {
   child.back();
   child.waitForScene("map");
   EXPECT_THAT(edges(child), IsAbout(0, 79));
+}
+
+TEST(ScreenScale, ARequestDuringAChangeOfScreensReachesTheScreenThatStays) {
+  Child child({.start = "map"});
+  director().replaceScene(screens.map());
+  AndroidJNI::ScaleMyView("59");
+  child.wait(0.6f);
+  EXPECT_THAT(edges(child), IsAbout(40, 100));
 }
 
 TEST(ScreenScale, ANumberTooLargeSaturates) {
