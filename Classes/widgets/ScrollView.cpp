@@ -91,10 +91,16 @@ void ScrollView::onTouchesMoved(const Touches& touches) {
   const Touch* touch = touchOf(finger_, touches);
   if (!touch) return;
 
-  if (pastEnd() > 0) overshoot_ = pastEnd();
+  if (pastEnd() > 0) overshoot_ = dragOvershoot();
   const float damping = 1 - 2 * overshoot_ / lengthOf(size());
   momentum_ = advanceOf(touch->location - touch->previous);
   scrollTo(scrolled() + damping * momentum_);
+}
+
+// Past the top of a column and past the far end of a row, the drag counts only whole points.
+float ScrollView::dragOvershoot() const {
+  const bool wholePoints = isVertical() == (scrolled() < 0);
+  return wholePoints ? std::trunc(pastEnd()) : pastEnd();
 }
 
 void ScrollView::onTouchesEnded(const Touches& touches) {

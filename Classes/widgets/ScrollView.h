@@ -44,6 +44,8 @@ class ScrollView : public Layer {
   float scrolledWithinRange() const { return std::clamp(scrolled(), 0.f, scrollRange()); }
   float pastEnd() const { return std::abs(scrolled() - scrolledWithinRange()); }
   void scrollTo(float distance);
+  /// How far past an end the drag takes the content to be, which damps it.
+  float dragOvershoot() const;
 
   void reArrange();
   void update();

@@ -78,6 +78,26 @@ TEST_P(ScrollViewTest, ItResistsAndSpringsBackAtBothEnds) {
   EXPECT_EQ(scrolled(), 100);
 }
 
+TEST_P(ScrollViewTest, PastTheTopOfAColumnOrTheFarEndOfARowOnlyWholePointsResist) {
+  fill(5);
+  const bool vertical = GetParam() == Direction::Vertical;
+  struct End {
+    float scrolled;
+    float outwards;
+    bool wholePoints;
+  };
+  for (const auto& [start, outwards, wholePoints] : {End{0, -1, vertical}, End{100, 1, !vertical}}) {
+    view->setContentOffset(vertical ? Vec2{0, start} : Vec2{-start, 0});
+    child.down(kCentre);
+    child.move(onwards(outwards * 0.5f), 1.f / Child::kFramesPerSecond);
+    child.move(onwards(outwards * 10.5f), 1.f / Child::kFramesPerSecond);
+    const float damping = wholePoints ? 1 : 1 - 2 * 0.5f / 400;
+    EXPECT_NEAR(scrolled(), start + outwards * (0.5f + 10 * damping), 0.001f) << "from " << start;
+    child.up();
+    child.wait(1);
+  }
+}
+
 TEST_P(ScrollViewTest, TheBarCrossesTheWindowAndFadesAfterTheTouch) {
   fill(8);
   pull(400);
