@@ -10,12 +10,10 @@ void notify(const std::function<void()>& hook) {
 }  // namespace
 
 CloseUp::CloseUp(Ward& ward, const Values& values, Hooks hooks)
-    : ward_(ward),
-      values_(values),
-      hooks_(std::move(hooks)),
-      closeButton_(addSprite("Level_2_close-button.png", {.at = values.closeButtonPlace, .z = 50})) {
+    : ward_(ward), values_(values), hooks_(std::move(hooks)) {
   addSprite("Level_1_transperant.png", {.at = Vec2{0, -100}, .z = kPieceZ, .anchor = Vec2{0, 0}});
   addSprite(values.board, {.at = kCentre, .z = kPieceZ});
+  closeButton_ = addSprite("Level_2_close-button.png", {.at = values.closeButtonPlace, .z = values.closeButtonZ});
   setScale(0);
 }
 

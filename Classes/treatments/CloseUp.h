@@ -38,6 +38,8 @@ class CloseUp : public Layer {
   struct Values {
     const char* board;
     Vec2 closeButtonPlace;
+    /// Over the board; with the board's z, the game's pieces pass over it.
+    int closeButtonZ = 50;
     /// Said as it grows.
     const char* request;
     /// From a close until the game is set up anew, and from a win until it shrinks.
@@ -59,7 +61,7 @@ class CloseUp : public Layer {
  private:
   Values values_;
   Hooks hooks_;
-  Sprite* closeButton_;
+  Sprite* closeButton_ = nullptr;
   bool open_ = false;
 };
 

@@ -28,6 +28,9 @@ void dangle(Sprite& germ) {
   germ.setAnchor({0.5f, 1});
   germ.setFlipY(true);
   germ.setRotation(0);
+  // Between its blinks it is gone, and each blink fades it in from nothing.
+  germ.hide();
+  germ.setOpacity(0);
   const Action swing = sequence(rotateBy(0.2f, -5), rotateBy(0.4f, 10), rotateBy(0.2f, -5));
   germ.run(forever(appear(), fadeIn(0.2f), repeat(3, swing), fadeOut(0.2f), vanish(), delay(2)));
 }
@@ -47,6 +50,7 @@ GermsCleaningLayer::GermsCleaningLayer(Ward& ward, Hooks hooks)
     : CloseUp(ward,
               {.board = "Level_2_background.png",
                .closeButtonPlace{668, 875},
+               .closeButtonZ = kPieceZ,
                .request = "THERE ARE GERMS IN MY MOUTH GET RID OF THEM .mp3",
                .pause = 1},
               std::move(hooks)),

@@ -93,9 +93,10 @@ TEST_F(Level2TuckedIn, ALineIsJoinedOnceThenWoundAndGoesSlackWhenTheLayerIsClose
   joinLine(child, 1);
   EXPECT_TRUE(child.sees("Level_2_line _1_4.png"));
   EXPECT_FALSE(child.sees("Indication2.png"));
+  // The rings ask for taps on both lines at once, so with one line tight already they stay away.
   joinLine(child, 2);
   child.wait(0.2f);
-  EXPECT_EQ(child.allSeen("Indication2.png").size(), 2u);
+  EXPECT_FALSE(child.sees("Indication2.png"));
 
   child.tapAt(child.placeOf("Level_2_close-button.png"));
   child.wait(1.6f);
@@ -103,6 +104,12 @@ TEST_F(Level2TuckedIn, ALineIsJoinedOnceThenWoundAndGoesSlackWhenTheLayerIsClose
   bringToRing(child, 1);
   child.wait(2.5f);
   EXPECT_TRUE(child.sees("Level_2_line _1_1.png") && child.sees("Level_2_line _2_1.png"));
+  joinLine(child, 2);
+  child.wait(0.2f);
+  EXPECT_FALSE(child.sees("Indication2.png"));
+  joinLine(child, 1);
+  child.wait(0.2f);
+  EXPECT_EQ(child.allSeen("Indication2.png").size(), 4u);
 }
 
 TEST_F(Level2TuckedIn, BlastedGermsStayAwayAfterACloseButForTheOneThatHides) {

@@ -284,6 +284,8 @@ void Level_1::endBrushing() {
 void Level_1::takeTorch(Vec2 touch) {
   take(Tool::Torch, touch + Vec2{kTorchGrip.x, 0});
   if (isDone(Tool::Torch)) return;
+  // Still at scale 0, so nothing is dimmed yet, but the progress button stays shut while the torch searches.
+  progress_.backdrop().show();
   zoomIn({1, 0}, 0.3f);
   hint_->RoundHint({672, 190});
 }
@@ -303,6 +305,7 @@ void Level_1::dragTorch(Vec2 touch) {
 }
 
 void Level_1::putBackTorch() {
+  progress_.backdrop().hide();
   putBack(Tool::Torch);
   resumeExpressions();
   zoomOut();

@@ -20,7 +20,7 @@ struct TongueCleanerLayer::Layout {
 void TongueCleanerLayer::Line::setTension(Tension next) {
   tension = next;
   sprite->setPicture(fmt::format("Level_2_line _{}_{}.png", layout->number, static_cast<int>(next)));
-  for (Sprite* marker : markers) marker->setOpacity(next == Tension::Joined || next == Tension::Wound ? 255 : 254);
+  for (Sprite* marker : markers) marker->setOpacity(takesTaps() ? 255 : 254);
 }
 
 TongueCleanerLayer::TongueCleanerLayer(Ward& ward, HintAnimation& hint, Hooks hooks)
@@ -86,11 +86,12 @@ void TongueCleanerLayer::drag(Vec2 point) {
   if (dragged_->tension == Tension::Slack) dragged_->setTension(Tension::Joined);
   ward_.burst(dragged_->layout->place);
   release();
-  if (std::ranges::count(lines_, Tension::Slack, &Line::tension) == 0) showRings();
+  // The rings ask for the taps only while both lines wait for them; a line that is tight already has none.
+  if (std::ranges::all_of(lines_, &Line::takesTaps)) showRings();
 }
 
 bool TongueCleanerLayer::tapMarker(Line& line, Vec2 point) {
-  if (line.tension == Tension::Slack || line.tension == Tension::Tight) return false;
+  if (!line.takesTaps()) return false;
   if (std::ranges::none_of(line.markers, [&](Sprite* marker) { return marker->box().contains(point); })) return false;
 
   TapSound();
@@ -105,7 +106,6 @@ bool TongueCleanerLayer::tapMarker(Line& line, Vec2 point) {
 
 void TongueCleanerLayer::showRings() {
   for (const Line& line : lines_) {
-    if (line.tension == Tension::Tight) continue;
     for (std::size_t side = 0; side < 2; ++side) line.rings[side]->RoundHint(line.layout->rings[side]);
   }
 }

@@ -27,6 +27,8 @@ class TongueCleanerLayer : public CloseUp {
     Tension tension = Tension::Slack;
 
     void setTension(Tension next);
+    /// Joined and not yet tight: its markers answer taps.
+    bool takesTaps() const { return tension == Tension::Joined || tension == Tension::Wound; }
   };
 
   void grow() override;
