@@ -208,6 +208,8 @@ void Level4::onWallDown() {
 void Level4::onThornsPulled() {
   finish(Tool::Plucker);
   tool_.reset();
+  // Touch comes back soon even if the finger lifts at once and the plucker's put-down holds it off.
+  scheduleOnce(&Ward::touch_true, 0.2f);
   Sprite& icon = panel_.icon(Tool::Plucker);
   icon.run(sequence(moveTo(0.3f, panel_.home(Tool::Plucker)), scaleTo(0.3f, 1)));
 }
