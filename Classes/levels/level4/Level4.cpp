@@ -276,6 +276,8 @@ void Level4::closeView(const EarView& view) {
 void Level4::openPotion() {
   game.ismedicinelayeropen = game.isPopupTouch = true;
   potionTaken_ = true;
+  // Behind the background while the popup is open; putting the tool down brings it back.
+  panel_.icon(Tool::Medicine).setZ(-1);
   Level_2_Potion_Popup* popup = add<Level_2_Potion_Popup>({.z = 30000000}, static_cast<Opener&>(*this));
   potion1 = weak(popup);
   popup->ShowPopup();
