@@ -57,5 +57,24 @@ TEST(Level4, AThornThatIsNotDroppedIntoTheHandGoesBack) {
   EXPECT_EQ(child.allSeen(kRingPicture).size(), 6u);
 }
 
+TEST(Level4, TouchIsBackSoonAfterTheLastThornThoughTheFingerLiftsAtOnce) {
+  Child child(4);
+  breakWall(child);
+  child.pressIcon("Lvl4_Pannel_Tool_5.png");
+  child.dragTo({220, 300});
+  for (int pulled = 0; pulled < 6; ++pulled) {
+    pullThorn(child, child.placeOf(kRingPicture));
+    child.wait(0.4f);
+  }
+  child.dragTo(child.placeOf(kRingPicture) - kPluckerTip, 0);
+  child.wait(0.6f);
+  child.dragTo(child.placeOf("Img_hand.png") - Vec2{76, 0} - kPluckerTip, 0);
+  child.up();
+  child.wait(0.3f);
+  EXPECT_TRUE(child.layer().isTouchEnabled());
+  child.wait(1);
+  EXPECT_FALSE(child.sees("Img_kill.png")) << "the last thorn was not dropped";
+}
+
 }  // namespace
 }  // namespace clinic

@@ -208,6 +208,8 @@ void Level4::onWallDown() {
 void Level4::onThornsPulled() {
   finish(Tool::Plucker);
   tool_.reset();
+  // Touch comes back soon even if the finger lifts at once and the plucker's put-down holds it off.
+  scheduleOnce(&Ward::touch_true, 0.2f);
   Sprite& icon = panel_.icon(Tool::Plucker);
   icon.run(sequence(moveTo(0.3f, panel_.home(Tool::Plucker)), scaleTo(0.3f, 1)));
 }
@@ -274,6 +276,8 @@ void Level4::closeView(const EarView& view) {
 void Level4::openPotion() {
   game.ismedicinelayeropen = game.isPopupTouch = true;
   potionTaken_ = true;
+  // Behind the background while the popup is open; putting the tool down brings it back.
+  panel_.icon(Tool::Medicine).setZ(-1);
   Level_2_Potion_Popup* popup = add<Level_2_Potion_Popup>({.z = 30000000}, static_cast<Opener&>(*this));
   potion1 = weak(popup);
   popup->ShowPopup();
