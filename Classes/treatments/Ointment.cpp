@@ -37,7 +37,8 @@ void Ointment::take() {
 
   world_.run(scaleTo(kZoomSeconds, kZoom));
   for (const Wound& wound : wounds_) {
-    if (values_.ringsHealedWounds || !wound.rubs.isDone()) wound.ring->RoundHint(wound.ringPlace, values_.ringDelay);
+    if (values_.ringsHealedWounds || wound.sore->opacity() != 0)
+      wound.ring->RoundHint(wound.ringPlace, values_.ringDelay);
   }
   playEffect("OINTMENT FOR MY WOUNDS .mp3");
 }

@@ -28,6 +28,7 @@ class Ointment {
     int tubeZ = 1000;
     int ringZ = 1000;
     float ringDelay = 0.5f;
+    /// Otherwise a wound that is no longer seen gets no ring, even if it still wants its ointment.
     bool ringsHealedWounds = false;
     /// A wound sparkles once more at the stroke after its last, even if that was the end of the treatment.
     bool rubsWhenDone = true;

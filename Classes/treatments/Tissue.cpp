@@ -56,6 +56,7 @@ void Tissue::putBack() {
 void Tissue::throwAway() {
   hooks_.onWiped();
   snot_->setOpacity(0);
+  snot_->hide();
   ward_.setTouchEnabled(false);
   ward_.burst(values_.target.origin());
 
@@ -75,6 +76,7 @@ void Tissue::complet_level() {
 
 void Tissue::show_liquid() {
   snot_->setOpacity(255);
+  snot_->show();
   wipes_.reset();
 }
 

@@ -92,10 +92,19 @@ TEST_F(Level3, ToolsWorkALittleOffTheMiddleOfARing) {
   EXPECT_EQ(child.heard("laser.mp3"), 4);
 }
 
-TEST_F(Level3, TheWoundThatTheTissueHidesStillGetsItsRing) {
+TEST_F(Level3, TheWoundThatTheTissueHidesHasNoRingButStillWantsItsOintment) {
+  const std::vector<Vec2> wounds = child.takeTool(kOintment);
+  ASSERT_THAT(wounds, SizeIs(2));
+  child.up();
+
   wipeNose(child, kTissue);
   EXPECT_FALSE(child.sees("level3_injury_1.png"));
-  healWounds(child, kOintment);
+  EXPECT_THAT(child.takeTool(kOintment), SizeIs(1));
+  for (const Vec2 wound : wounds) {
+    child.dragTo(wound - kCreamBlob);
+    child.rub(wound - kCreamBlob, 0.4f);
+  }
+  child.up();
   EXPECT_EQ(toolsDone(), 2u);
 }
 

@@ -69,6 +69,23 @@ TEST(Level7, TheBackKeyRemovesTheMakerAndTheLevelCanStillBeFinished) {
   playLevel7(child);
 }
 
+TEST(Level7, AMakerOpenedAgainAtOnceKeepsTheProgressButtonAway) {
+  constexpr const char* kCloseButton = "Level_1_Keypopup_close-button.png";
+  Child child(7);
+  child.wait(3);
+  child.tapAt(child.placeOf(kDrops));
+  child.wait(1);
+  child.tapAt(child.placeOf(kCloseButton));
+  child.wait(0.1f);
+  child.tapAt(child.placeOf(kDrops));
+  child.wait(1);
+  EXPECT_FALSE(child.sees(kProgressButton));
+
+  child.tapAt(child.placeOf(kCloseButton));
+  child.wait(1);
+  EXPECT_TRUE(child.sees(kProgressButton));
+}
+
 TEST(Level7, AnotherToolPutsTheDropsAwayAndOnlyTheUntreatedEyeWaitsForNewOnes) {
   Child child(7);
   child.wait(3);

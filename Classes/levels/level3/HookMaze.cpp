@@ -132,6 +132,7 @@ void HookMaze::showTheWay() {
 
 // The test is of where the hook stands, not of where it is asked to go, so it sticks one move outside the corridor.
 void HookMaze::lead(Vec2 touch) {
+  ward_.hideSettingPanal();
   if (isInCorridor()) {
     hook_->setPosition(touch + kGripInMaze);
     hand_->stopActions();

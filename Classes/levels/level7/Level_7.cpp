@@ -163,8 +163,15 @@ void Level_7::awaitPerfume() {
   unschedule(&Level_7::awaitPerfume);
   perfume.reset();
   showSettingPanal();
-  progress_.button().run(later(game.tooldone ? 0 : 0.5f, setScaleTo(1)));
-  if (game.tooldone) drops_.setOut();
+  if (game.tooldone) {
+    progress_.button().setScale(1);
+    drops_.setOut();
+  } else {
+    // Not if the maker has been opened again in the meantime.
+    after(0.5f, [this] {
+      if (!perfume) progress_.button().setScale(1);
+    });
+  }
 }
 
 void Level_7::onNoseWiped() {
