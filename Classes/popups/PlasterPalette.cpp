@@ -69,10 +69,6 @@ PlasterPalette::PlasterPalette(Hooks hooks) : hooks_(std::move(hooks)) {
   addSwatches(Tab::Brush, kCrayons, hooks_.crayonTapped);
   addSwatches(Tab::Fill, kPots, hooks_.potTapped);
   addStickerButtons();
-  next_ = menu_->addItem("ph5_next.png", [this] { navigate_method(Page::Second); },
-                         {.at = Vec2{628, 200}, .scale = kButtonScale});
-  previous_ = menu_->addItem("ph5_prvs.png", [this] { navigate_method(Page::First); },
-                             {.at = Vec2{128, 200}, .scale = kButtonScale});
 
   addSprite("ph5_down-side-pannle.png", {.at = Vec2{378, 111}, .scale = kPanelScale});
   for (const Tab tab : {Tab::Brush, Tab::Fill, Tab::Stickers, Tab::Reset}) {
@@ -80,6 +76,12 @@ PlasterPalette::PlasterPalette(Hooks hooks) : hooks_(std::move(hooks)) {
     tabs_[tab] = addSprite(fmt::format("ph5_thumb_{}.png", index + 1),
                            {.at = Vec2{212 + 110 * static_cast<float>(index), 109}, .scale = kButtonScale});
   }
+  // The arrows reach over the lower panel's rim, so they come after it.
+  auto* pager = add<Menu>();
+  next_ = pager->addItem("ph5_next.png", [this] { navigate_method(Page::Second); },
+                         {.at = Vec2{628, 200}, .scale = kButtonScale});
+  previous_ = pager->addItem("ph5_prvs.png", [this] { navigate_method(Page::First); },
+                             {.at = Vec2{128, 200}, .scale = kButtonScale});
   showRow(Tab::Brush, Page::First);
   growRow();
 }

@@ -73,6 +73,10 @@ Plaster_view_Xdoctor::Plaster_view_Xdoctor(PlasterOpener& opener) : opener_(open
   setScale(0);
 
   background_ = addSprite("ph5_bg_ipad.png", {.at = kCentre, .scale = Scale{1, 1.2f}});
+  addSprite("ph5_hand-uper-part_panel.png", {.at = Vec2{165, 855}, .scale = 0.9f});
+  // The plain belt lies under the paint, and its twin rubs the background out there.
+  addSprite(kBelt, {.at = kBeltPlace, .z = 1, .scale = kBeltScale});
+  beltMask_ = addSprite(kBelt, {.at = kBeltPlace, .scale = kBeltScale});
   paint_ = add<SpriteFloodFill>({.at = kCanvasCorner, .z = 1, .scale = kBeltScale, .anchor = Vec2{0, 0}});
   stickers_ = add<PlasterStickers>({.z = 5});
   palette_ = add<PlasterPalette>(
@@ -92,8 +96,9 @@ Plaster_view_Xdoctor::Plaster_view_Xdoctor(PlasterOpener& opener) : opener_(open
 void Plaster_view_Xdoctor::prepareCanvas() {
   paint_->createTexture(kBelt);
   paint_->Change_Texture(kBelt, PlasterPalette::surpriseColor());
-  addChild(Mask_For_Nail::createMaskForObject(background_->shared_from_this(), nullptr, beltStencil()), {.z = 7})
-      ->mask();
+  const Ref<Node> background = background_->shared_from_this();
+  const auto beltMask = std::static_pointer_cast<Sprite>(beltMask_->shared_from_this());
+  addChild(Mask_For_Nail::createMaskForObject(background, background, beltMask), {.z = 7})->mask();
 }
 
 void Plaster_view_Xdoctor::open() {
@@ -123,7 +128,8 @@ void Plaster_view_Xdoctor::onTouchesBegan(const Touches& touches) {
   const std::optional<Vec2> point = toLocal(location);
   if (!point) return;
 
-  if (closeButton_->box().contains(*point)) {
+  if (closeButton_->box().contains(*point) && closeButton_->opacity() > 250) {
+    closeButton_->setOpacity(245);
     TapSound();
     close();
     return;

@@ -57,6 +57,7 @@ class Plaster_view_Xdoctor : public Layer {
   PlasterOpener& opener_;
   Sprite* background_ = nullptr;
   Sprite* closeButton_ = nullptr;
+  Sprite* beltMask_ = nullptr;
   PlasterPalette* palette_ = nullptr;
   SpriteFloodFill* paint_ = nullptr;
   PlasterStickers* stickers_ = nullptr;
