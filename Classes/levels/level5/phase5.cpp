@@ -115,13 +115,18 @@ void phase5::onTouchesBegan(const Touches& touches) {
 
 void phase5::touchBegan(Vec2 point) {
   if (game.paint_popup) return;
+  // The belt answers first, and the touch still closes the progress popup if it is open.
+  const bool tookBelt = arm_.offersBeltAt(point);
+  if (tookBelt) {
+    resetZoom();
+    hold(arm_, point);
+  }
   if (progress_.handleTouch(point)) {
     resetZoom();
   } else if (cap_.panel().isIn()) {
     tapCapPanel(point);
-  } else if (arm_.offersBeltAt(point)) {
-    resetZoom();
-    hold(arm_, point);
+  } else if (tookBelt) {
+    return;
   } else if (const std::optional<Tool> tool = panel_.toolAt<Tool>(point)) {
     takeTool(*tool, point);
   }
