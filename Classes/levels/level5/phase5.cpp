@@ -31,6 +31,8 @@ constexpr PerTool<const char*> kFirstUseLines{"BREAK THE BLOCK OF ICE .mp3", "TI
                                               "LOOK THE DRES IS ALL TORNED .mp3"};
 
 constexpr Vec2 kPatientPlace{470, 0};
+/// The icons wait there, on their layer, to slide to their homes.
+constexpr float kIconStartX = -200;
 /// An icon's opacity says whether its tool can be taken.
 constexpr int kFrozen = 150;
 constexpr int kUsable = 255;
@@ -96,6 +98,9 @@ BrumosTool::Setting phase5::settingFor(Tool tool) {
 void phase5::Start_Entry_Effect() {
   patient_->run(later(0.5f, moveTo(0.5f, kPatientPlace, Ease::BackOut)));
   panel_.layer().run(later(0.5f, moveTo(0.5f, {}, Ease::BackOut)));
+  for (int number = 1; number <= kToolCount; ++number) {
+    panel_.icon(number).setPosition({kIconStartX, panel_.home(number).y});
+  }
   panel_.slideIn();
   set_allToolOpacity(kFrozen);
 }
@@ -147,6 +152,7 @@ void phase5::touchEnded(Vec2 /*point*/) {
 void phase5::tapCapPanel(Vec2 point) {
   if (!cap_.panel().tap(point)) return;
   resetZoom();
+  arm_.plat_outMeth();
   TapSound();
 }
 
