@@ -75,7 +75,7 @@ phase5::phase5()
       hammer_(settingFor(Tool::Hammer), [this] { set_allToolOpacity(kUsable); }),
       arm_(*this, *patient_, kArm, [this] { onBeltPlaced(); }),
       xRay_(*this, panel_.icon(Tool::XRay), arm_, kXRay,
-            {background_, ambulance_, bandages_.dustbin(), bandages_.lid(), &panel_.layer()}),
+            {background_, ambulance_, bandages_.dustbin(), bandages_.lid(), &panel_.layer(), &arm_.armBelt()}),
       zoom_(addChild(ZoomController::controllerWithNode(*world_))) {
   demoClass::setMultiTouchOn(true);
   zoom_->setWindowRect(Rect::at({}, My_ScreenSize));
