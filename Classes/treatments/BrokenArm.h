@@ -32,6 +32,8 @@ class BrokenArm : public HandTool, private PlasterOpener {
   BrokenArm(Ward& ward, SkeletonAnimation& patient, const Values& values, std::function<void()> onBeltPlaced);
 
   Sprite& ring() const { return *ring_; }
+  /// What the patient wears on the arm, hidden until the belt is placed.
+  Sprite& armBelt() const { return *armBelt_; }
   bool isMended() const { return mended_; }
 
   void plat_inMeth() { panel_->slide(true); }

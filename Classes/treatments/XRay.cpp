@@ -10,6 +10,21 @@ constexpr Vec2 kOverArm{312, 330};
 constexpr float kWindowScale = 0.9f;
 constexpr float kFindingSeconds = 1.1f;
 
+/// Draws a node as it lies on the level, also when it hangs on something that has moved, such as a bone.
+class AsOnLevel : public Node {
+ public:
+  AsOnLevel(Node& shown, const Node& level) : shown_(shown), level_(level) {}
+
+  void visit(Renderer& renderer, const Affine& /*parentToWorld*/) override {
+    const std::optional<Affine> fromWorld = level_.toWorldTransform().inverse();
+    if (shown_.parent() && fromWorld) shown_.visit(renderer, *fromWorld * shown_.parent()->toWorldTransform());
+  }
+
+ private:
+  Node& shown_;
+  const Node& level_;
+};
+
 }  // namespace
 
 XRay::XRay(Ward& ward, Sprite& icon, BrokenArm& arm, const Values& values, std::vector<Node*> scenery)
@@ -38,7 +53,10 @@ void XRay::ClearTexture() {
   bones_->show();
   if (!snapshot_) snapshot_ = make<RenderTexture>(My_ScreenSize);
   snapshot_->begin(kBlack);
-  for (Node* node : scenery_) snapshot_->draw(*node);
+  for (Node* node : scenery_) {
+    AsOnLevel onLevel(*node, ward_);
+    snapshot_->draw(onLevel);
+  }
   snapshot_->draw(*bones_);
   snapshot_->end();
   bones_->hide();

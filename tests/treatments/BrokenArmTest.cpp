@@ -116,6 +116,17 @@ TEST_P(BrokenArmTest, UnderTheViewTheArrowsRestButTheMenuButtonStillLeaves) {
   child.waitForScene("map");
 }
 
+TEST_P(BrokenArmTest, TheBeltIsTakenByATouchThatAlsoClosesTheProgressPopup) {
+  findBrokenArm(child, GetParam().xRayIcon);
+  child.tapAt(child.placeOf("comman_done_popup_thumb.png"));
+  child.waitForTouch();
+  ASSERT_EQ(child.heard("pop up close.mp3"), 0);
+
+  child.press(child.placeOf("ph5_hand-belt.png"));
+  EXPECT_EQ(child.rings().size(), 1u) << "the arm's ring";
+  EXPECT_EQ(child.heard("pop up close.mp3"), 1);
+}
+
 TEST_P(BrokenArmTest, ABeltThatIsLetGoReturnsToTheHandWhichLeavesWhenAToolIsTaken) {
   findBrokenArm(child, GetParam().xRayIcon);
   const Vec2 tray = child.placeOf("ph5_hand-belt.png");

@@ -31,6 +31,8 @@ constexpr PerTool<const char*> kFirstUseLines{"BREAK THE BLOCK OF ICE .mp3", "TI
                                               "LOOK THE DRES IS ALL TORNED .mp3"};
 
 constexpr Vec2 kPatientPlace{470, 0};
+/// The icons wait there, on their layer, to slide to their homes.
+constexpr float kIconStartX = -200;
 /// An icon's opacity says whether its tool can be taken.
 constexpr int kFrozen = 150;
 constexpr int kUsable = 255;
@@ -73,7 +75,7 @@ phase5::phase5()
       hammer_(settingFor(Tool::Hammer), [this] { set_allToolOpacity(kUsable); }),
       arm_(*this, *patient_, kArm, [this] { onBeltPlaced(); }),
       xRay_(*this, panel_.icon(Tool::XRay), arm_, kXRay,
-            {background_, ambulance_, bandages_.dustbin(), bandages_.lid(), &panel_.layer()}),
+            {background_, ambulance_, bandages_.dustbin(), bandages_.lid(), &panel_.layer(), &arm_.armBelt()}),
       zoom_(addChild(ZoomController::controllerWithNode(*world_))) {
   demoClass::setMultiTouchOn(true);
   zoom_->setWindowRect(Rect::at({}, My_ScreenSize));
@@ -96,6 +98,9 @@ BrumosTool::Setting phase5::settingFor(Tool tool) {
 void phase5::Start_Entry_Effect() {
   patient_->run(later(0.5f, moveTo(0.5f, kPatientPlace, Ease::BackOut)));
   panel_.layer().run(later(0.5f, moveTo(0.5f, {}, Ease::BackOut)));
+  for (int number = 1; number <= kToolCount; ++number) {
+    panel_.icon(number).setPosition({kIconStartX, panel_.home(number).y});
+  }
   panel_.slideIn();
   set_allToolOpacity(kFrozen);
 }
@@ -115,13 +120,18 @@ void phase5::onTouchesBegan(const Touches& touches) {
 
 void phase5::touchBegan(Vec2 point) {
   if (game.paint_popup) return;
+  // The belt answers first, and the touch still closes the progress popup if it is open.
+  const bool tookBelt = arm_.offersBeltAt(point);
+  if (tookBelt) {
+    resetZoom();
+    hold(arm_, point);
+  }
   if (progress_.handleTouch(point)) {
     resetZoom();
   } else if (cap_.panel().isIn()) {
     tapCapPanel(point);
-  } else if (arm_.offersBeltAt(point)) {
-    resetZoom();
-    hold(arm_, point);
+  } else if (tookBelt) {
+    return;
   } else if (const std::optional<Tool> tool = panel_.toolAt<Tool>(point)) {
     takeTool(*tool, point);
   }
@@ -142,6 +152,7 @@ void phase5::touchEnded(Vec2 /*point*/) {
 void phase5::tapCapPanel(Vec2 point) {
   if (!cap_.panel().tap(point)) return;
   resetZoom();
+  arm_.plat_outMeth();
   TapSound();
 }
 

@@ -84,12 +84,14 @@ void Level_6::ToolPanalCreate() {
 }
 
 void Level_6::touchBegan(Vec2 point) {
-  if (game.paint_popup || laser_.touchPopup(point) || progress_.handleTouch(point)) return;
+  if (game.paint_popup) return;
+  // The belt answers first, and the touch still closes the progress popup if it is open.
+  const bool tookBelt = arm_.offersBeltAt(point);
+  if (tookBelt) hold(arm_, point);
+  if (laser_.touchPopup(point) || progress_.handleTouch(point) || tookBelt) return;
 
   const std::optional<Tool> tool = panel_.toolAt<Tool>(point);
-  if (arm_.offersBeltAt(point)) {
-    hold(arm_, point);
-  } else if (tool && panel_.icon(*tool).isVisible()) {  // The cold pack's is hidden while it lies on her head.
+  if (tool && panel_.icon(*tool).isVisible()) {  // The cold pack's is hidden while it lies on her head.
     takeTool(*tool, point);
   }
 }
