@@ -13,10 +13,7 @@ constexpr Vec2 kMachineAway{-1000, 123};
 constexpr Vec2 kMachineStand{202, 123};
 constexpr Vec2 kHandPlace{184, 180};
 
-// The rings lie under the machine, and the hand over it.
-constexpr int kRingZ = 999;
 constexpr int kMachineZ = 1000;
-constexpr int kHandZ = 1010;
 
 constexpr const char* kWholeBubble = "level_3_bubble03_1.png";
 
@@ -40,8 +37,8 @@ NoseLaser::NoseLaser(Ward& ward, ToolPanel& panel, Praise& praise, Values values
       values_(std::move(values)),
       onCleared_(std::move(onCleared)),
       popup_(ward.add<Layer>({.z = 100, .scale = 0})),
-      noseRing_(ward.add<HintAnimation>({.z = kRingZ})),
-      hand_(ward.add<HintAnimation>({.z = kHandZ})),
+      noseRing_(ward.add<HintAnimation>({.z = values_.ringZ})),
+      hand_(ward.add<HintAnimation>({.z = values_.handZ})),
       machine_(ward.addSprite("level3_useleser-machin.png",
                               {.at = panel.home(values_.tool), .z = kMachineZ, .visible = false})),
       beam_(machine_->addSprite("level_3_leser.png", {.at = Vec2{-32, 249}, .visible = false})) {
@@ -51,7 +48,7 @@ NoseLaser::NoseLaser(Ward& ward, ToolPanel& panel, Praise& praise, Values values
   for (const BubbleValues& bubble : kBubbles) {
     const Placement placement{.at = bubble.place, .z = 25, .scale = bubble.scale, .rotation = bubble.rotation};
     bubbles_.push_back(
-        {popup_->addSprite(kWholeBubble, placement), ward.add<HintAnimation>({.z = kRingZ}), bubble.target});
+        {popup_->addSprite(kWholeBubble, placement), ward.add<HintAnimation>({.z = values_.ringZ}), bubble.target});
   }
 }
 

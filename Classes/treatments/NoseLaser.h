@@ -19,6 +19,9 @@ class NoseLaser {
     /// Said 2 s after the popup opens.
     std::string complaint;
     float complaintLength;
+    /// The rings lie over the popup and under the machine, and the hand over both.
+    int ringZ = 999;
+    int handZ = 1010;
   };
 
   /// `onCleared` is called once, when the last bubble has burst and the popup has started to close.

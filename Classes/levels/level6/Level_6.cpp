@@ -60,7 +60,9 @@ Level_6::Level_6()
               .secondNose = Vec2{520, 553},
               .ring{536, 592},
               .complaint = "AHH GET RID OFF ALL THIS .mp3",
-              .complaintLength = 2.3f},
+              .complaintLength = 2.3f,
+              .ringZ = 900,
+              .handZ = 100000},
              [this] { finishLaser(); }),
       arm_(*this, *girl_, kArm, [this] { finish(Tool::XRay); }),
       xRay_(*this, panel_.icon(Tool::XRay), arm_, kXRay, {background_, &panel_.layer()}) {
