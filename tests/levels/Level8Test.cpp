@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "playthroughs/EarPlay.h"
 #include "playthroughs/Playthroughs.h"
@@ -32,6 +32,46 @@ TEST(Level8, ThePickerHoldsOnePieceWhichGoesBackWhenTheFingerLifts) {
   child.wait(1);
   EXPECT_LT((child.placeOf("garbage_02.png") - banana).length(), 20);
   EXPECT_FALSE(child.sees("Img_hand.png"));
+}
+
+TEST(Level8, TheHandComesIntoTheEarEmptyAndBackToThePickerWithItsGarbage) {
+  constexpr Vec2 kJaws{58, 126};
+  Child child(8);
+  child.wait(2.5f);
+  const auto inHand = [&child] {
+    std::vector<std::string> held;
+    for (const Sprite* sprite : child.nodes<Sprite>()) {
+      if (sprite->isVisible() && sprite->parent() == &child.find("Img_hand.png")) held.push_back(sprite->picture());
+    }
+    return held;
+  };
+  const auto pickAndDrop = [&](Vec2 piece) {
+    child.dragTo(piece - kJaws, 0);
+    child.wait(0.6f);
+    child.dragTo(child.placeOf("Img_hand.png") - Vec2{76, 0} - kJaws, 0);
+  };
+
+  child.pressIcon("Level_8_Tool4.png");
+  child.dragTo({200, 400}, 0.2f);
+  const std::vector<Vec2> pieces = child.rings();
+  pickAndDrop(pieces.at(0));
+  const std::vector<std::string> dropped = inHand();
+  ASSERT_EQ(dropped.size(), 1u);
+  child.up();
+
+  lookIntoEar(child, "Level_8_Tool1.png");
+  leadBud(child);
+  child.up();
+  child.wait(1);
+  EXPECT_THAT(inHand(), testing::IsEmpty());
+  child.tapAt(child.placeOf("Level_1_Keypopup_close-button.png"));
+
+  child.wait(1);
+  child.pressIcon("Level_8_Tool4.png");
+  child.dragTo({200, 400}, 0.2f);
+  child.dragTo(pieces.at(1) - kJaws, 0);
+  child.wait(0.6f);
+  EXPECT_EQ(inHand(), dropped);
 }
 
 TEST(Level8, AnOpenViewKeepsTheToolsAndTheProgressButtonOutOfReach) {

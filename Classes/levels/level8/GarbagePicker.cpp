@@ -79,6 +79,11 @@ void GarbagePicker::pickIfReached() {
   held_->ring->HideRoundHint();
   pieceInJaws_->setPicture(held_->onPatient->picture());
   pieceInJaws_->show();
+  for (const Piece& piece : pieces_) {
+    if (!piece.dropped) continue;
+    piece.inHand->stopActions();
+    piece.inHand->show();
+  }
   hand_.setZ(1);
   hand_.comeIn(0.5f, kHandPlace);
 }
@@ -95,6 +100,8 @@ void GarbagePicker::goHome() {
   icon_.setPicture("Level_8_Tool4.png");
   icon_.run(sequence(moveTo(0.5f, home_), ZorderChange(3), setScaleTo(1)));
   hand_.leave(0.5f);
+  // The same hand takes the dirty bud in the ear, and must come there empty.
+  for (const Piece& piece : pieces_) piece.inHand->run(later(0.5f, vanish()));
 }
 
 }  // namespace clinic
