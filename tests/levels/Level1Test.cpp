@@ -114,6 +114,31 @@ TEST(Level1, PopupsClosedHalfWayStartAfresh) {
   }
 }
 
+TEST(Level1, AMixerClosedEarlySaysNothingMore) {
+  for (const bool byBackKey : {false, true}) {
+    Child child(1);
+    openMixer(child);
+    closePopup(child, byBackKey);
+    child.wait(2);
+    EXPECT_EQ(child.heard("PUT ALL THE INGREDIENTS IN THE MIXER .mp3"), 0) << byBackKey;
+  }
+
+  // Touch is off while the milk pours, but the back key is not.
+  Child child(1);
+  openMixer(child);
+  for (const int fruit : readRecipe(child)) dropFruit(child, fruit);
+  child.waitForTouch();
+  child.wait(1.6f);
+  child.press(child.placeOf("Level_1_Juice_milk-box.png"));
+  child.dragTo(child.placeOf("Level_1_Juice_mixer_1.png"));
+  ASSERT_EQ(child.heard("BLEND IT WELL .mp3"), 1);
+  closePopup(child, true);
+  child.up();
+  child.wait(2);
+  EXPECT_EQ(child.heard("Milk pour.mp3"), 0);
+  EXPECT_EQ(child.heard("SWITCH ON THE MIXER .mp3"), 0);
+}
+
 TEST(Level1, TheMixerCanBeOpenedAgainWhileItCloses) {
   Child child(1);
   openMixer(child);
