@@ -139,6 +139,23 @@ TEST(Level1, AMixerClosedEarlySaysNothingMore) {
   EXPECT_EQ(child.heard("SWITCH ON THE MIXER .mp3"), 0);
 }
 
+TEST(Level1, AKeyPopupClosedAsItOpensStaysSilent) {
+  Child child(1);
+  child.wait(5);
+  take(child, 2);
+  child.dragTo(child.waitForRing());
+  const int opened = child.heard("pop up open.mp3");
+  child.back();
+  child.up();
+  child.wait(2);
+  EXPECT_EQ(child.heard("NEED TO MATCH ALL THE KEYS .mp3"), 0);
+  EXPECT_EQ(child.heard("pop up open.mp3"), opened);
+  EXPECT_FALSE(child.sees(kCloseButton));
+  findKey(child);
+  EXPECT_EQ(child.heard("NEED TO MATCH ALL THE KEYS .mp3"), 1);
+  EXPECT_TRUE(child.sees(kCloseButton));
+}
+
 TEST(Level1, TheMixerCanBeOpenedAgainWhileItCloses) {
   Child child(1);
   openMixer(child);
