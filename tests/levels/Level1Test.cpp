@@ -114,6 +114,48 @@ TEST(Level1, PopupsClosedHalfWayStartAfresh) {
   }
 }
 
+TEST(Level1, AMixerClosedEarlySaysNothingMore) {
+  for (const bool byBackKey : {false, true}) {
+    Child child(1);
+    openMixer(child);
+    closePopup(child, byBackKey);
+    child.wait(2);
+    EXPECT_EQ(child.heard("PUT ALL THE INGREDIENTS IN THE MIXER .mp3"), 0) << byBackKey;
+  }
+
+  // Touch is off while the milk pours, but the back key is not.
+  Child child(1);
+  openMixer(child);
+  for (const int fruit : readRecipe(child)) dropFruit(child, fruit);
+  child.waitForTouch();
+  child.wait(1.6f);
+  child.press(child.placeOf("Level_1_Juice_milk-box.png"));
+  child.dragTo(child.placeOf("Level_1_Juice_mixer_1.png"));
+  ASSERT_EQ(child.heard("BLEND IT WELL .mp3"), 1);
+  closePopup(child, true);
+  child.up();
+  child.wait(2);
+  EXPECT_EQ(child.heard("Milk pour.mp3"), 0);
+  EXPECT_EQ(child.heard("SWITCH ON THE MIXER .mp3"), 0);
+}
+
+TEST(Level1, AKeyPopupClosedAsItOpensStaysSilent) {
+  Child child(1);
+  child.wait(5);
+  take(child, 2);
+  child.dragTo(child.waitForRing());
+  const int opened = child.heard("pop up open.mp3");
+  child.back();
+  child.up();
+  child.wait(2);
+  EXPECT_EQ(child.heard("NEED TO MATCH ALL THE KEYS .mp3"), 0);
+  EXPECT_EQ(child.heard("pop up open.mp3"), opened);
+  EXPECT_FALSE(child.sees(kCloseButton));
+  findKey(child);
+  EXPECT_EQ(child.heard("NEED TO MATCH ALL THE KEYS .mp3"), 1);
+  EXPECT_TRUE(child.sees(kCloseButton));
+}
+
 TEST(Level1, TheMixerCanBeOpenedAgainWhileItCloses) {
   Child child(1);
   openMixer(child);

@@ -55,6 +55,7 @@ JuiceMixer::JuiceMixer(Ward& ward, Sprite& backdrop, HintAnimation& hint, Praise
 
   closeButton_ = addAt("Level_1_Keypopup_close-button.png", {690, 886}, 3);
   hand_ = addSprite("Indication_Hand.png", {.at = handStart_, .z = 20, .scale = 0, .rotation = -40});
+  voice_ = add<Node>();
 }
 
 void JuiceMixer::addFruits() {
@@ -86,7 +87,7 @@ void JuiceMixer::open() {
   ward_.hideSettingPanal();
   ward_.run(later(0.2f, popupOpenSound()));
   playEffect("I NEED A NICE FRESH JUICE CAN YOU HELP ME .mp3");
-  ward_.playLater(3, "PUT ALL THE INGREDIENTS IN THE MIXER .mp3", 2.5f);
+  sayLater(3, "PUT ALL THE INGREDIENTS IN THE MIXER .mp3", 2.5f);
 
   // It may still be closing, which would leave it open at scale 0.
   stopActions();
@@ -104,6 +105,7 @@ void JuiceMixer::open() {
 void JuiceMixer::close() {
   release();
   open_ = false;
+  voice_->stopActions();
   stage_ = Stage::Fruit;
   ward_.showSettingPanal();
   hint_.HideRoundHint();
@@ -130,6 +132,10 @@ void JuiceMixer::shrinkAway(float wait, float backdropWait) {
   setAnchor({0.1f, 0.4f});
   run(later(wait, scaleTo(0.5f, 0)));
   ward_.run(later(wait, popupCloseSound()));
+}
+
+void JuiceMixer::sayLater(float wait, const std::string& file, float length) {
+  voice_->run(later(wait, SoundAction(file, length)));
 }
 
 void JuiceMixer::press(Vec2 touch) {
@@ -231,9 +237,9 @@ void JuiceMixer::pourMilk() {
   carton_->run(sequence(moveAndTurn(1, {275, 365}, 40), delay(1.6f), moveAndTurn(0.3f, kCartonHome, 0),
                         jumpBy(0.5f, {}, 50, 1), moveTo(0.5f, kCartonAway), vanish()));
   milkStream_->run(later(1, scaleTo(0.5f, 1), delay(0.7f), setScaleTo(0)));
-  ward_.playLater(1, "Milk pour.mp3", 1.2f);
+  sayLater(1, "Milk pour.mp3", 1.2f);
   playEffect("BLEND IT WELL .mp3");
-  ward_.playLater(1.46f, "SWITCH ON THE MIXER .mp3", 1.67f);
+  sayLater(1.46f, "SWITCH ON THE MIXER .mp3", 1.67f);
   praise_.AppritiationSound();
 }
 

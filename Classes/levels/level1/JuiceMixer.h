@@ -49,6 +49,8 @@ class JuiceMixer : public Layer {
   void pourJuice();
   void addIceCream();
   void shrinkAway(float wait, float backdropWait);
+  /// A line that is only said while the popup stays open.
+  void sayLater(float wait, const std::string& file, float length);
 
   Ward& ward_;
   Sprite& backdrop_;
@@ -64,6 +66,8 @@ class JuiceMixer : public Layer {
   Sprite *mug_ = nullptr, *juiceInMug_ = nullptr, *iceCream_ = nullptr;
   Sprite *carton_ = nullptr, *milkStream_ = nullptr, *juiceStream_ = nullptr, *maker_ = nullptr;
   Sprite *closeButton_ = nullptr, *hand_ = nullptr;
+  /// Holds the lines still to come, so that closing the popup can call them off.
+  Node* voice_ = nullptr;
 
   bool open_ = false;
   Stage stage_ = Stage::Fruit;

@@ -62,10 +62,12 @@ void KeyPuzzle::open() {
   backdrop_.run(later(0.6f, ProgressPopup::dimming(2)));
   run(later(0.6f, scaleTo(0.5f, 1)));
   run(later(0.6f, popupOpenSound()));
-  ward_.playLater(0.6f, "NEED TO MATCH ALL THE KEYS .mp3", 1.95f);
+  run(later(0.6f, SoundAction("NEED TO MATCH ALL THE KEYS .mp3", 1.95f)));
 }
 
 void KeyPuzzle::close() {
+  // Closed before it has come up, it neither comes up nor asks for the keys.
+  stopActions();
   open_ = false;
   carried_ = nullptr;
   ward_.showSettingPanal();
