@@ -9,6 +9,8 @@ class ParticleSetup : public Layer {
  public:
   /// There is one pending burst at most. A second call changes what and where it is, but not when it comes.
   void ResetParticle(bool phaseComplete, Vec2 point, float wait);
+  /// The pending burst, if any, does not come.
+  void callOff() { unschedule(&ParticleSetup::burst); }
 
   /// The celebration silences every effect but this one: the closing line that starts together with it.
   void spare(EffectId closingLine) { spared_ = closingLine; }

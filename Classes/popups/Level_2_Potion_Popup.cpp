@@ -237,8 +237,9 @@ void Level_2_Potion_Popup::SetPopupDone() {
 
 void Level_2_Potion_Popup::dismiss() {
   setTouchEnabled(false);
-  unschedule(&Level_2_Potion_Popup::TouchOn);
-  unschedule(&Level_2_Potion_Popup::SetPopupDone);
+  // Nothing that was still to come comes while it shrinks: no touch, splash, burst, call to stir or report.
+  director().scheduler().unscheduleAll(*this);
+  bursts_->callOff();
   stopActions();
   run(sequence(scaleTo(0.5f, 0, Ease::BackOut), removeSelf()));
 }

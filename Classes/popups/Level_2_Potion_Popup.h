@@ -26,7 +26,7 @@ class Level_2_Potion_Popup : public Layer {
   explicit Level_2_Potion_Popup(Opener& opener);
 
   void ShowPopup();
-  /// Shrinks away and removes itself, telling the opener nothing.
+  /// Shrinks away and removes itself, telling the opener nothing. What was still to come is called off.
   void dismiss();
 
  private:

@@ -51,6 +51,8 @@ void SettingPanal::showSettingPanal() {
 }
 
 void SettingPanal::Menu() {
+  // The plaster view lies over the button, and leaving would lose the child's decoration.
+  if (game.paint_popup) return;
   audio().stopAllEffects();
   ButtonSound();
   menuButton_->run(scaleThrough(0.1f, {1.1f, 0.9f, 1.2f}));

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "playthroughs/Level2Play.h"
 #include "playthroughs/PotionPlay.h"
 #include "popups/Level_2_Potion_Popup.h"
 
@@ -73,6 +74,42 @@ TEST(PotionPopup, ClosingAtTheLastMomentBringsNoMedicine) {
   EXPECT_THAT(cook.reports, ElementsAre("hidden"));
   EXPECT_FALSE(game.isPopupTouch);
   EXPECT_THAT(cook.child.nodes<Level_2_Potion_Popup>(), testing::IsEmpty());
+}
+
+// The back key works while touch is off after an ingredient; the close button only once it is back, while stirring.
+TEST(PotionPopup, ClosedEarlyInALevelItSaysAndBurstsNothingMore) {
+  for (const bool byBackKey : {true, false}) {
+    SCOPED_TRACE(byBackKey ? "level 8's back key" : "level 2's close button");
+    Child child(byBackKey ? 8 : 2);
+    if (byBackKey) {
+      child.pressIcon("Level_8_Tool5.png");
+      child.up();
+      child.wait(1.5f);
+      const std::vector<std::string> recipe = wantedIngredients(child);
+      for (const std::string& ingredient : recipe) {
+        bringToJar(child, ingredient);
+        if (ingredient != recipe.back()) child.wait(2.8f);
+      }
+      // The stick's call and the last ingredient's burst are due within the half second that the popup shrinks.
+      child.wait(child.timesOf("sound", "put sound.mp3").back() + 2.05f - child.time());
+      child.back();
+    } else {
+      level2::tuckIn(child);
+      child.wait(1.5f);
+      child.tapAt({97, 264});
+      fillAndStir(child);
+      child.waitToHear("stir in.mp3");
+      // The stirring's burst is due 0.4 s after the tap.
+      child.wait(6.1f);
+      child.tapAt(child.placeOf("Level_2_close-button.png"));
+    }
+    const int calls = child.heard("STIR IT WELL .mp3");
+    const int bursts = child.heard("sparkle.mp3");
+    child.wait(3);
+    EXPECT_EQ(child.heard("STIR IT WELL .mp3"), calls);
+    EXPECT_EQ(child.heard("sparkle.mp3"), bursts);
+    EXPECT_THAT(child.nodes<Level_2_Potion_Popup>(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -107,11 +107,21 @@ TEST_P(BrokenArmTest, TheBackKeyJustAfterTheBeltLandsKeepsTheViewShut) {
   EXPECT_TRUE(child.sees("menu.png"));
 }
 
-TEST_P(BrokenArmTest, UnderTheViewTheArrowsRestButTheMenuButtonStillLeaves) {
+TEST_P(BrokenArmTest, UnderTheViewEveryPanelButtonRestsUntilItCloses) {
   findBrokenArm(child, GetParam().xRayIcon);
   putBeltOn(child);
   child.wait(1);
+  const std::string level = child.scene();
+  const int sounds = child.heard("Other button.mp3");
   tap("next.png");
+  tap("menu.png");
+  child.wait(2);
+  EXPECT_EQ(child.scene(), level);
+  EXPECT_TRUE(child.sees("ph5_pop-up.png"));
+  EXPECT_EQ(child.heard("Other button.mp3"), sounds);
+
+  child.back();
+  child.wait(0.1f);
   tap("menu.png");
   child.waitForScene("map");
 }
