@@ -2,7 +2,6 @@
 
 #include "app/ScreenScale.h"
 #include "app/demoClass.h"
-#include "helpers/Aim.h"
 #include "helpers/Motions.h"
 #include "helpers/Sounds.h"
 
@@ -122,7 +121,7 @@ void Level_2_Potion_Popup::touchMoved(Vec2 point) {
     dragIngredient(point);
   } else if (stickState_ == Stick::Carried) {
     stick_->setPosition(point);
-    if (reachesRing(*stick_, point, kStirPoint)) stir();
+    if (stick_->box().contains(kStirPoint)) stir();
   }
 }
 
@@ -143,9 +142,10 @@ void Level_2_Potion_Popup::takeIngredient(Ingredient& ingredient, Vec2 point) {
 void Level_2_Potion_Popup::dragIngredient(Vec2 point) {
   Sprite& sprite = *carried_->sprite;
   sprite.setPosition(point + kIngredientGrip);
-  if (carried_->wanted && reachesRing(sprite, point, kJarPoint)) {
+  if (!sprite.box().contains(kJarPoint)) return;
+  if (carried_->wanted) {
     SetMedicineDone(*std::exchange(carried_, nullptr));
-  } else if (sprite.box().contains(kJarPoint)) {
+  } else {
     playEffect("A AA NOT THAT .mp3");
     putBack();
   }

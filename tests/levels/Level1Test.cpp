@@ -185,6 +185,23 @@ TEST(Level1, WrongKeysAndWrongFruitsGoBack) {
   EXPECT_EQ(child.heard("WOW .mp3"), 1);
 }
 
+TEST(Level1, TheIceCreamMakerCanBeTakenOnlyOnceItHasSlidIn) {
+  constexpr const char* kMaker = "Level_1_Juice_Icecream_maker.png";
+  Child child(1);
+  openMixer(child);
+  pourMilk(child);
+  child.waitForTouch();
+  child.tapAt(child.waitForRing());
+  const float switchedOn = child.time();
+  for (const auto& [seconds, taken] : {std::pair{8.1f, false}, {8.35f, true}}) {
+    child.wait(switchedOn + seconds - child.time());
+    const int taps = child.heard("Tap Button.mp3");
+    child.press(child.placeOf(kMaker));
+    EXPECT_EQ(child.heard("Tap Button.mp3"), taps + (taken ? 1 : 0)) << seconds;
+    child.up();
+  }
+}
+
 TEST(Level1, TheProgressPopupTicksWhatIsDone) {
   Child child(1);
   combBeard(child);

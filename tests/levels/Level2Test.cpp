@@ -80,6 +80,27 @@ TEST_F(Level2TuckedIn, ACloseUpCanBeCalledOffAtAnyMomentAndTriedAgain) {
   child.waitForScene("map");
 }
 
+TEST_F(Level2TuckedIn, AToolActsWhenItIsItselfOnItsRingAndNotWhenOnlyTheFingerIs) {
+  int puts = 0;
+  for (const auto& [tool, board] : {std::pair{1, kTongueBoard}, {3, kGermsBoard}}) {
+    child.press({97, 897 - 127.f * static_cast<float>(tool)});
+    const Vec2 ring = child.waitForRing();
+    child.dragTo(ring);
+    child.wait(2.5f);
+    EXPECT_EQ(child.heard("put sound.mp3"), puts) << tool;
+    EXPECT_FALSE(child.sees(board)) << tool;
+
+    const Sprite& carried = child.find(fmt::format("Level_2_MovingTool_{}.png", tool));
+    child.dragTo(ring - (carried.box().centre() - ring));
+    child.up();
+    child.wait(2.5f);
+    EXPECT_EQ(child.heard("put sound.mp3"), ++puts) << tool;
+    EXPECT_TRUE(child.sees(board)) << tool;
+    child.back();
+    child.wait(2);
+  }
+}
+
 TEST_F(Level2TuckedIn, ALineIsJoinedOnceThenWoundAndGoesSlackWhenTheLayerIsClosed) {
   bringToRing(child, 1);
   child.wait(2.5f);

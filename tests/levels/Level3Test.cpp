@@ -158,6 +158,27 @@ TEST_F(Level3, AShakyFingerGetsThroughTheMazeButAWallStopsTheHook) {
   EXPECT_EQ(toolsDone(), 1u);
 }
 
+TEST_F(Level3, TheTracingHandWaitsASecondHiddenAfterEachRelease) {
+  openMaze(child);
+  const Node* maze = child.find("level3_bg_up.png").parent();
+  const auto handShows = [&] {
+    return std::ranges::any_of(child.allSeen("Indication_Hand.png"),
+                               [&](const Sprite* hand) { return hand->parent() == maze; });
+  };
+  for (int release = 0; release < 2; ++release) {
+    const Vec2 entrance = child.placeOf(kHook);
+    child.press(entrance);
+    child.dragTo(entrance - Vec2{0, 90}, 0.2f);
+    EXPECT_FALSE(handShows());
+    child.up();
+    child.wait(0.95f);
+    EXPECT_FALSE(handShows()) << release;
+    child.wait(0.1f);
+    EXPECT_TRUE(handShows()) << release;
+    child.waitForTouch();
+  }
+}
+
 TEST_F(Level3, TheMazeCanBeClosedAtAnyStage) {
   openMaze(child);
   child.tapAt(child.placeOf(kCloseButton));

@@ -12,10 +12,12 @@ Vec2 iconPlace(int tool) { return {97, 897 - 127.f * static_cast<float>(tool)}; 
 }  // namespace
 
 void bringToRing(Child& child, int tool) {
+  constexpr Vec2 kOnTheWay{280, 400};
   child.press(iconPlace(tool));
-  child.dragTo({280, 400}, 0.3f);
+  child.dragTo(kOnTheWay, 0.3f);
   child.look(fmt::format("tool-{}-in-hand", tool));
-  child.dragTo(child.placeOf(kRingPicture));
+  const Vec2 toolFromFinger = child.find(fmt::format("Level_2_MovingTool_{}.png", tool)).box().centre() - kOnTheWay;
+  child.dragTo(child.placeOf(kRingPicture) - toolFromFinger);
   child.up();
 }
 

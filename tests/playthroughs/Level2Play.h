@@ -5,7 +5,7 @@
 
 namespace clinic::level2 {
 
-/// Takes a tool from the panel and brings the finger to the ring that appears. The tools count from 1.
+/// Takes a tool from the panel and brings the tool itself to the ring that appears. The tools count from 1.
 void bringToRing(Child& child, int tool);
 /// For line 1 or 2 of the tongue cleaner.
 void joinLine(Child& child, int line);

@@ -64,6 +64,21 @@ TEST(PotionPopup, WrongAndRepeatedIngredientsGoHomeAndTheStickWaitsItsTurn) {
   EXPECT_EQ(child.heard("stir in.mp3"), 0);
 }
 
+TEST(PotionPopup, AnIngredientGoesInWhenItIsItselfOverTheJarAndNotWhenOnlyTheFingerIs) {
+  constexpr Vec2 kJar{510, 406};
+  Cook cook;
+  Child& child = cook.child;
+  child.wait(1);
+  child.press(child.placeOf(wantedIngredients(child).front()));
+  child.dragTo(kJar);
+  child.wait(0.5f);
+  EXPECT_EQ(child.heard("put sound.mp3"), 0);
+
+  child.dragTo(kJar - Vec2{0, 100});
+  EXPECT_EQ(child.heard("put sound.mp3"), 1);
+  child.up();
+}
+
 TEST(PotionPopup, ClosingAtTheLastMomentBringsNoMedicine) {
   Cook cook;
   fillAndStir(cook.child);

@@ -261,7 +261,7 @@ void JuiceMixer::blend() {
 
   maker_->show();
   maker_->run(
-      later(7.8f, call([this] { stage_ = Stage::IceCream; }), moveTo(0.5f, kMakerHome, Ease::BackOut), pulse()));
+      later(7.8f, moveTo(0.5f, kMakerHome, Ease::BackOut), call([this] { stage_ = Stage::IceCream; }), pulse()));
   ward_.playLater(7.8f, "ADD SOME CREAM TO IT .mp3", 1.77f);
   ward_.blockBackKey(8);
   ward_.blockTouch(8);

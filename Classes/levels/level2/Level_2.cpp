@@ -1,7 +1,5 @@
 #include "levels/level2/Level_2.h"
 
-#include "helpers/Aim.h"
-
 namespace clinic {
 namespace {
 
@@ -110,7 +108,7 @@ void Level_2::touchMoved(Vec2 point) {
   carried(tool).setPosition(point + valuesOf(tool).grip);
   // Only blood pressure can be taken again and again.
   if (isDone(tool) && tool != Tool::BloodPressure) return;
-  if (tool != Tool::Towel && !reachesRing(carried(tool), point, valuesOf(tool).target)) return;
+  if (tool != Tool::Towel && !carried(tool).box().contains(valuesOf(tool).target)) return;
 
   switch (tool) {
     case Tool::TongueCleaner: return applyTongueCleaner();

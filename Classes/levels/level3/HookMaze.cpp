@@ -126,8 +126,8 @@ void HookMaze::showTheWay() {
   for (const Vec2 corner : kWay) way.push_back(moveTo(0.3f, corner));
   hand_->stopActions();
   hand_->setOpacity(255);
-  hand_->show();
-  hand_->run(forever(delay(1), sequence(way), fadeTo(0.3f, 0), place(kWay.front()), fadeTo(0.3f, 255)));
+  hand_->hide();
+  hand_->run(forever(delay(1), appear(), sequence(way), fadeTo(0.3f, 0), place(kWay.front()), fadeTo(0.3f, 255)));
 }
 
 // The test is of where the hook stands, not of where it is asked to go, so it sticks one move outside the corridor.
