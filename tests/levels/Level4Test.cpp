@@ -76,5 +76,15 @@ TEST(Level4, TouchIsBackSoonAfterTheLastThornThoughTheFingerLiftsAtOnce) {
   EXPECT_FALSE(child.sees("Img_kill.png")) << "the last thorn was not dropped";
 }
 
+TEST(Level4, AtTheEndTouchRestsForASecondOnceTheProgressPopupOpens) {
+  Child child(4);
+  treatLevel4(child);
+  child.waitToHear("pop up close.mp3");
+  child.waitToHear("pop up open.mp3");
+  EXPECT_FALSE(child.layer().isTouchEnabled());
+  child.wait(0.9f);
+  EXPECT_TRUE(child.layer().isTouchEnabled());
+}
+
 }  // namespace
 }  // namespace clinic
