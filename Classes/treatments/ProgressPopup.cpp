@@ -44,9 +44,9 @@ bool ProgressPopup::closeIfTouched(Vec2 point) {
   if (!game.WhichPopUpOpen || !backdrop_->isVisible()) return false;
   if (closeButton_->box().contains(point)) {
     close(values_.byButton);
-  } else if (backdrop_->box().contains(point)) {
-    close(values_.byBackdrop);
+    return !values_.touchGoesOn;
   }
+  if (backdrop_->box().contains(point)) close(values_.byBackdrop);
   return true;
 }
 
@@ -54,7 +54,7 @@ bool ProgressPopup::openIfTouched(Vec2 point) {
   if (backdrop_->isVisible() || !button_->box().contains(point)) return false;
   game.isnoticeboardopen = true;
   open();
-  return true;
+  return !values_.touchGoesOn;
 }
 
 bool ProgressPopup::closeByBackKey() {

@@ -48,6 +48,9 @@ class ProgressPopup {
     /// How long the close button stays when the popup shows itself.
     float closeButtonStay = 2.6f;
 
+    /// A touch that opens the popup by its button or closes it by its close button goes on to the level.
+    bool touchGoesOn = false;
+
     Opening opening;
     Closing byButton = kGentleClosing;
     Closing byBackdrop{.stopsEffects = true};
@@ -62,7 +65,7 @@ class ProgressPopup {
   /// The button's reward for a finished tool.
   void wobble();
 
-  /// Each gives true if the touch was its business. Opening and closing hold touch off for a second.
+  /// Each gives true if the touch stops there. Opening and closing hold touch off for a second.
   bool closeIfTouched(Vec2 point);
   bool openIfTouched(Vec2 point);
   bool handleTouch(Vec2 point) { return closeIfTouched(point) || openIfTouched(point); }

@@ -19,15 +19,24 @@ class ReceivingHand : public Sprite {
     return addSprite(picture, {.at = size().centre() + offset, .rotation = rotation, .visible = false});
   }
 
+  /// It waits from the start and whenever it comes in or leaves, until it is sent away.
+  bool isWaiting() const { return waiting_; }
+
   /// Each of these replaces the movement before it.
   void comeIn(float seconds, Vec2 place = kUsualPlace) {
     stopActions();
     show();
     run(moveTo(seconds, place));
+    waiting_ = true;
   }
   void leave(float seconds, float wait = 0) {
     stopActions();
     run(later(wait, moveTo(seconds, kAway)));
+    waiting_ = true;
+  }
+  void sendAway(float seconds, float wait = 0) {
+    leave(seconds, wait);
+    waiting_ = false;
   }
   void putAway() {
     stopActions();
@@ -36,6 +45,8 @@ class ReceivingHand : public Sprite {
 
  private:
   static constexpr Vec2 kAway{6980, 451};
+
+  bool waiting_ = true;
 };
 
 }  // namespace clinic

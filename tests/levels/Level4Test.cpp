@@ -76,5 +76,36 @@ TEST(Level4, TouchIsBackSoonAfterTheLastThornThoughTheFingerLiftsAtOnce) {
   EXPECT_FALSE(child.sees("Img_kill.png")) << "the last thorn was not dropped";
 }
 
+// Once the hammer has been to the wall, taking its icon sends away the receiving hand if it still waits, and grows
+// the icon to its full size if not.
+TEST(Level4, TheHammerIconGrowsWhenTakenOnlyOnceTheHandHasBeenSentAway) {
+  Child child(4);
+  breakWall(child);
+  const auto widthWhenTaken = [&child] {
+    child.pressIcon("Lvl4_Pannel_Tool_3.png");
+    const float width = child.find("Lvl4_Pannel_Tool_3.png").box().width;
+    child.up();
+    return width;
+  };
+  const float resting = child.find("Lvl4_Pannel_Tool_3.png").box().width;
+  EXPECT_FLOAT_EQ(widthWhenTaken(), resting);
+  EXPECT_NEAR(widthWhenTaken(), resting / 0.55f, 0.01f) << "full size, from the panel's 0.55";
+
+  child.pressIcon("Lvl4_Pannel_Tool_5.png");
+  pullThorn(child, child.placeOf(kRingPicture));
+  child.up();
+  EXPECT_FLOAT_EQ(widthWhenTaken(), resting) << "the hand that came for the thorn waits again";
+}
+
+TEST(Level4, AtTheEndTouchRestsForASecondOnceTheProgressPopupOpens) {
+  Child child(4);
+  treatLevel4(child);
+  child.waitToHear("pop up close.mp3");
+  child.waitToHear("pop up open.mp3");
+  EXPECT_FALSE(child.layer().isTouchEnabled());
+  child.wait(0.9f);
+  EXPECT_TRUE(child.layer().isTouchEnabled());
+}
+
 }  // namespace
 }  // namespace clinic

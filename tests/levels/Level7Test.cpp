@@ -108,6 +108,25 @@ TEST(Level7, AnotherToolPutsTheDropsAwayAndOnlyTheUntreatedEyeWaitsForNewOnes) {
   EXPECT_THAT(child.all("level_7_mini_background.png"), IsEmpty());
 }
 
+TEST(Level7, ATapOnTheProgressButtonOverTheBottleOpensThePopupAndTakesThePipette) {
+  Child child(7);
+  child.wait(3);
+  mixDrops(child);
+  constexpr Vec2 kBoth{672, 112};
+  ASSERT_TRUE(child.find(kBottle).box().contains(kBoth));
+  ASSERT_TRUE(child.find(kProgressButton).box().contains(kBoth));
+
+  child.press(kBoth);
+  child.wait(0.2f);
+  EXPECT_THAT(child.rings(), SizeIs(2)) << "both eyes wait for the drops";
+  // Opening holds touch off for a second, and the drag goes on after it.
+  child.wait(1);
+  EXPECT_TRUE(child.sees("Level_1_Keypopup_close-button.png"));
+  child.dragTo({500, 600});
+  EXPECT_TRUE(child.sees("level_7_dropsPipette.png"));
+  child.up();
+}
+
 TEST(Level7, TheMachineOnTheArmHoldsOtherToolsOffUntilItHasMeasured) {
   Child child(7);
   child.wait(3);

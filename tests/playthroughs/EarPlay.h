@@ -28,5 +28,7 @@ void breakWall(Child& child);
 /// With the plucker in hand.
 void pullThorn(Child& child, Vec2 thorn);
 void pullAllThorns(Child& child);
+/// Every tool, the thorns last; the finger lifts with the last thorn, when the level has just been completed.
+void treatLevel4(Child& child);
 
 }  // namespace clinic

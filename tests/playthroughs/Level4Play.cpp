@@ -45,7 +45,7 @@ void pullAllThorns(Child& child) {
   child.up();
 }
 
-void playLevel4(Child& child) {
+void treatLevel4(Child& child) {
   breakWall(child);
   lookIntoEar(child, "Lvl4_Pannel_Tool_1.png");
   cleanEar(child);
@@ -63,6 +63,10 @@ void playLevel4(Child& child) {
   child.up();
 
   pullAllThorns(child);
+}
+
+void playLevel4(Child& child) {
+  treatLevel4(child);
   child.wait(5);
   child.look("popup-progress");
   child.wait(2);

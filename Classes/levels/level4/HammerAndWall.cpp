@@ -13,9 +13,11 @@ constexpr float kStruck = -60;
 
 }  // namespace
 
-HammerAndWall::HammerAndWall(Ward& ward, Vocals& vocals, Sprite& icon, Vec2 iconHome, std::function<void()> wallDown)
+HammerAndWall::HammerAndWall(Ward& ward, Vocals& vocals, ReceivingHand& hand, Sprite& icon, Vec2 iconHome,
+                             std::function<void()> wallDown)
     : ward_(ward),
       vocals_(vocals),
+      hand_(hand),
       icon_(icon),
       iconHome_(iconHome),
       wallDown_(std::move(wallDown)),
@@ -33,7 +35,14 @@ HammerAndWall::HammerAndWall(Ward& ward, Vocals& vocals, Sprite& icon, Vec2 icon
 }
 
 void HammerAndWall::invite() {
-  if (!wantsHammer_) return;
+  if (!wantsHammer_) {
+    if (hand_.isWaiting()) {
+      hand_.sendAway(0.5f);
+    } else {
+      icon_.setScale(1);
+    }
+    return;
+  }
   if (!vocals_.isLocked()) audio().stopAllEffects();
   vocals_.say("CAN YOU BREAK THIS HURDLE PLEASE .mp3", 2);
   ring_->RoundHint({431, 398});

@@ -67,7 +67,7 @@ Level4::Level4()
       earRing_(*add<HintAnimation>({.z = kOverlayZ})),
       panel_(*this, panelValues()),
       hand_(ReceivingHand::addTo(*this)),
-      wall_(*this, vocals_, panel_.icon(Tool::Hammer), panel_.home(Tool::Hammer), [this] { onWallDown(); }),
+      wall_(*this, vocals_, hand_, panel_.icon(Tool::Hammer), panel_.home(Tool::Hammer), [this] { onWallDown(); }),
       canal_(*this, hand_, kCanal, {[this](Vec2 dirt) { onEarCleaned(dirt); }, [this] { onBudDelivered(); }}),
       puzzle_(*this, kPuzzle, {[this](Vec2 place) { onPartPlaced(place); }, [this] { onPuzzleSolved(); }}),
       spoon_(*this, kSpoon),

@@ -98,7 +98,7 @@ void ThornPlucker::drop(Thorn& thorn) {
   if (!areAllPulled()) return;
 
   for (const Thorn& each : thorns_) each.inHand->run(later(0.5f, fadeTo(0, 0)));
-  hand_.leave(1, 0.5f);
+  hand_.sendAway(1, 0.5f);
   allPulled_();
 }
 

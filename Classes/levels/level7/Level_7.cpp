@@ -22,6 +22,7 @@ const ProgressPopup::Values kProgress{
     .anchor = {0.9f, 0.05f},
     .firstTickDelay = 0.2f,
     .tickSoundLag = 0,
+    .touchGoesOn = true,
     .opening = {.tapSound = false, .gentle = false, .wait = 0, .seconds = 0.7f, .soundDelay = 0},
     .byButton = {.gentle = false},
     .byBackdrop = {.soundDelay = std::nullopt},
