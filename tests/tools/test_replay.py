@@ -1,4 +1,4 @@
-"""The replay tool, through its command line. REPLAY names the built program."""
+"""The replay tool, through its command line. REPLAY names the built program, and CLINIC_ASSETS its assets."""
 
 import os
 import subprocess
@@ -53,7 +53,7 @@ class ReplayTest(unittest.TestCase):
     def test_a_damaged_file_is_reported_when_it_is_loaded_and_a_name_of_any_bytes_is_escaped(self):
         assets = self.folder / "assets"
         assets.mkdir()
-        for file in (Path(os.environ["REPLAY"]).parent / "assets").iterdir():
+        for file in Path(os.environ["CLINIC_ASSETS"]).iterdir():
             (assets / file.name).symlink_to(file)
 
         def spoil(name, content):
