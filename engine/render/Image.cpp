@@ -1,6 +1,7 @@
 #include "render/Image.h"
 
 #include <spng.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,13 @@ namespace engine {
 namespace {
 
 constexpr unsigned kLongestSide = 4096;
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+
+std::uint32_t bigEndian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+  return value;
+}
 
 using Codec = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
@@ -26,6 +34,23 @@ std::optional<Size> Image::sizeOfPng(std::string_view file) {
   const bool isWhole = file.size() > 12 && file.substr(file.size() - 8, 4) == "IEND";
   if (!isWhole || !openPng(file, header)) return std::nullopt;
   return Size{static_cast<float>(header.width), static_cast<float>(header.height)};
+}
+
+bool Image::isWholePng(std::string_view file) {
+  if (!file.starts_with(kSignature)) return false;
+  // A chunk is its length, its type, its data and the checksum of the type and data.
+  for (std::string_view rest = file.substr(kSignature.size()); rest.size() >= 12;) {
+    const std::uint32_t length = bigEndian(rest);
+    if (length > rest.size() - 12) return false;
+    const std::string_view typeAndData = rest.substr(4, 4 + length);
+    // The decoder passes over a damaged chunk that it can do without, whose type starts with a small letter.
+    const bool isNeeded = typeAndData.front() >= 'A' && typeAndData.front() <= 'Z';
+    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size());
+    if (isNeeded && checksum != bigEndian(rest.substr(8 + length))) return false;
+    if (typeAndData.starts_with("IEND")) return rest.size() == 12 + length;
+    rest.remove_prefix(12 + length);
+  }
+  return false;
 }
 
 std::optional<Image> Image::fromPng(std::string_view file) {

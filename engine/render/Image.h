@@ -30,6 +30,9 @@ struct Image {
   /// These give nothing for a damaged file, or for one too large to be a texture.
   static std::optional<Image> fromPng(std::string_view file);
   static std::optional<Size> sizeOfPng(std::string_view file);
+  /// Whether every chunk that the pixels need is there, with its checksum. Much quicker than decoding, and it finds
+  /// nearly every file that would fail to decode: only one whose compressed pixels were spoilt with care passes.
+  static bool isWholePng(std::string_view file);
   /// With alpha.
   std::string toPng() const;
 

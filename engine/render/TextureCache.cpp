@@ -69,8 +69,13 @@ std::optional<Image> loadImage(const std::string& file) { return readPng(file, &
 Ref<Texture> TextureCache::load(const std::string& file) {
   const auto [entry, isNew] = textures_.try_emplace(file);
   if (isNew) {
-    if (const std::optional<Size> size = readPng(file, &Image::sizeOfPng))
-      entry->second = make<FileTexture>(file, *size);
+    if (const std::optional<std::string> bytes = files().readAsset(file)) {
+      const std::optional<Size> size = Image::sizeOfPng(*bytes);
+      // One damaged past its header keeps its size, and so its place and its hit box, but draws as nothing. It is
+      // reported now rather than when it is first drawn, so that a run that draws nothing finds it too.
+      if (!size || !Image::isWholePng(*bytes)) reportMissing(file, "damaged picture");
+      if (size) entry->second = make<FileTexture>(file, *size);
+    }
     hasNewTextures_ = true;
   }
   return entry->second;

@@ -13,7 +13,8 @@ class FileTexture;
 
 class TextureCache {
  public:
-  /// Null for a missing or damaged file. Only the size is read now; the pixels wait until something is drawn.
+  /// Null for a missing file, or one whose header is damaged. Only the size is read now, and the file is checked whole;
+  /// the pixels wait until something is drawn.
   Ref<Texture> load(const std::string& file);
   /// Starts decoding the large pictures loaded since the last call, each on a thread of its own, so that they are
   /// ready by the time that the iris opens or their popup grows.

@@ -1,5 +1,8 @@
-// Makes no sound, but finds a damaged file as the real mixer does.
+// Makes no sound, but finds a damaged file as the real mixer does, and as soon as it is played: the real one decodes
+// an effect whole, but the music only as it plays.
 #pragma once
+
+#include <map>
 
 #include "audio/Mixer.h"
 #include "audio/Mp3Reader.h"
@@ -12,7 +15,14 @@ class CheckingMixer : public engine::Mixer {
   bool playMusic(const std::filesystem::path& file) override { return decodes(file); }
 
  private:
-  static bool decodes(const std::filesystem::path& file) { return !engine::Mp3Reader(file).read(0.01f).empty(); }
+  /// Skimming is quick, but the same few sounds come again and again.
+  bool decodes(const std::filesystem::path& file) {
+    const auto [found, isNew] = checked_.try_emplace(file);
+    if (isNew) found->second = engine::Mp3Reader(file).skimsToTheEnd();
+    return found->second;
+  }
+
+  std::map<std::filesystem::path, bool> checked_;
 };
 
 }  // namespace clinic

@@ -165,12 +165,18 @@ TEST_F(Sound, ADamagedFileIsReportedOnceAndAShortOnePlaysWhatItHas) {
   assets.put("music.mp3", whole.substr(0, whole.size() / 2));
   assets.put("voice.mp3", std::string(5000, 'x'));
   assets.put("effect.mp3", "");
+  std::string burst = readFile(assets.path() / "particle 2.mp3").value();
+  std::fill(burst.begin() + static_cast<long>(burst.size() / 3), burst.end() - static_cast<long>(burst.size() / 3), 0);
+  assets.put("particle 2.mp3", burst);
   for (const char* file : {"voice.mp3", "effect.mp3", "voice.mp3"}) {
     EXPECT_EQ(audio().playEffect(file), 0u);
     audio().playBackgroundMusic(file);
     EXPECT_EQ(heardAfter(0.1f), "");
   }
-  EXPECT_THAT(child.missing(), testing::ElementsAre("voice.mp3", "effect.mp3"));
+  // An effect is decoded whole as it starts, so one damaged past its start is found then.
+  EXPECT_EQ(audio().playEffect("particle 2.mp3"), 0u);
+  EXPECT_EQ(heardAfter(0.1f), "");
+  EXPECT_THAT(child.missing(), testing::ElementsAre("voice.mp3", "effect.mp3", "particle 2.mp3"));
   audio().playBackgroundMusic("music.mp3");
   EXPECT_EQ(heardAfter(0.2f), "m");
 }

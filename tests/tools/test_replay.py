@@ -1,4 +1,4 @@
-"""The replay tool, through its command line. REPLAY names the built program."""
+"""The replay tool, through its command line. REPLAY names the built program, and CLINIC_ASSETS its assets."""
 
 import os
 import subprocess
@@ -14,7 +14,8 @@ JUICE = "wait 4.5\ntap 97 407\nwait 3\n"
 
 def replay(script, *options):
     command = [os.environ["REPLAY"], *options]
-    return subprocess.run(command, input=script, capture_output=True, text=True, timeout=120)
+    # The log keeps a name as it was read, whatever bytes it holds.
+    return subprocess.run(command, input=script, capture_output=True, text=True, errors="backslashreplace", timeout=120)
 
 
 class ReplayTest(unittest.TestCase):
@@ -48,6 +49,36 @@ class ReplayTest(unittest.TestCase):
         first = run("5")
         self.assertTrue(first == run("5"))
         self.assertFalse(first == run("6"))
+
+    def test_a_damaged_file_is_reported_when_it_is_loaded_and_a_name_of_any_bytes_is_escaped(self):
+        assets = self.folder / "assets"
+        assets.mkdir()
+        for file in Path(os.environ["CLINIC_ASSETS"]).iterdir():
+            (assets / file.name).symlink_to(file)
+
+        def spoil(name, content):
+            (assets / name).unlink()
+            (assets / name).write_bytes(content)
+
+        # Whole for their first third: the music for 20 seconds, and the picture for its header and its top rows.
+        for name in ["MAIN  SCREEN MUSIC.mp3", "Main_Screen_Bg.png"]:
+            whole = (assets / name).read_bytes()
+            spoil(name, whole[: len(whole) // 3] + bytes(len(whole) // 3) + whole[len(whole) * 2 // 3 :])
+        spoil("snowman.atlas", b"\xfe\x1b[2J\x07a\\b\x7f.png\nregion\n")
+
+        # Nothing is drawn, and the title starts its music at 1 s.
+        run = replay("wait 1.5\n", "--start", "title", "--assets", assets, "-")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        missing = [line for line in run.stdout.splitlines() if " missing " in line]
+        self.assertEqual(
+            missing,
+            [
+                "0.00 missing Main_Screen_Bg.png",
+                "0.00 missing \\xfe\\x1b[2J\\x07a\\\\b\\x7f.png",
+                "0.00 missing snowman.atlas",
+                "1.00 missing MAIN  SCREEN MUSIC.mp3",
+            ],
+        )
 
     def test_a_bad_line_gives_its_number_and_status_2(self):
         for line in ["jump", "tap 1", "tap 1 2 3", "tap 1 x", "wait -1", "wait nan", "down 1 2 0.5", "move 1 2 1", "shot"]:

@@ -13,8 +13,23 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
 
+/// A name read from a damaged file may hold any bytes; these keep to printable ASCII on one line.
+std::string escaped(const std::string& name) {
+  std::string text;
+  for (const char byte : name) {
+    if (byte == '\\') {
+      text += "\\\\";
+    } else if (byte >= ' ' && byte <= '~') {
+      text += byte;
+    } else {
+      text += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+    }
+  }
+  return text;
+}
+
 void print(const clinic::Player::Event& event) {
-  fmt::print("{:.2f} {} {}\n", event.time, event.kind, event.name);
+  fmt::print("{:.2f} {} {}\n", event.time, event.kind, escaped(event.name));
   std::fflush(stdout);
 }
 
@@ -41,6 +56,8 @@ int main(int argc, char** argv) {
   app.add_option("--start", options.start, "The first screen, in place of the splash")
       ->check(CLI::IsMember({"title", "map", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
   app.add_option("--data", options.data, "The folder for settings and photos, in place of a temporary one");
+  app.add_option("--assets", options.assets, "The built assets, in place of the build's")
+      ->check(CLI::ExistingDirectory);
   CLI::Option_group* source = app.add_option_group("What to play");
   source->add_option("SCRIPT", scriptFile, "A file of commands, or - for standard input");
   source->add_option("--monkey", monkeyEvents, "That many random events")->check(CLI::NonNegativeNumber);
