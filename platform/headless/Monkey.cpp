@@ -74,7 +74,7 @@ void Monkey::mishap() {
     player_.foreground();
   } else {
     if (draw > 0.97f) player_.loseContext();
-    director().draw();
+    player_.draw();
   }
 }
 

@@ -1,5 +1,7 @@
 #include "headless/Player.h"
 
+#include <GLES2/gl2.h>
+
 #include <cstdlib>
 
 namespace clinic {
@@ -112,6 +114,11 @@ void Player::foreground() { clinic_->application().applicationWillEnterForegroun
 void Player::loseContext() {
   gl_.loseContext();
   director().restoreGraphics();
+}
+
+void Player::draw() {
+  director().draw();
+  glFlush();
 }
 
 Image Player::screenshot() {

@@ -59,6 +59,9 @@ class Player {
   void foreground();
   void loseContext();
 
+  /// Draws a frame and hands it to GL, as a phone's swap does. A driver that is never told to draw keeps every
+  /// texture of the frames waiting, even those deleted since.
+  void draw();
   Image screenshot();
   const std::vector<Event>& events() const { return events_; }
   /// The scene that came on stage last: "splash", "title", "map" or "level N".

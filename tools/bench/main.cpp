@@ -1,7 +1,13 @@
 // Plays the whole game at 768 x 1024 and prints how fast it is. It exits with 1 if it misses a target.
 #include <GLES2/gl2.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "Frames.h"
@@ -21,6 +27,9 @@ constexpr double kSlowestUpdate = 0.2;
 constexpr double kSlowestOpening = 100;
 constexpr double kMostMegabytes = 200;
 constexpr double kMostGrowthPercent = 5;
+constexpr const char* kMonkeyEvents = "40000";
+constexpr const char* kMonkeySeed = "1000";
+constexpr std::array kFirstScreens{"title", "map", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr double kSlowestFill = 5;
 constexpr double kSlowestStroke = 2;
 
@@ -78,6 +87,48 @@ void measureMemory(Child& child) {
   report("growth from 20 to 200 scene changes, %", 100 * (megabytes("VmRSS:") / early - 1), kMostGrowthPercent);
 }
 
+/// Random play from every first screen, each in a `replay` of its own and all at once, since the peak is a process's.
+/// A child's peak is at least what its parent had when it started it, so this comes first.
+void measureMonkeys() {
+  const std::string replay = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "replay";
+  posix_spawn_file_actions_t quiet{};
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<pid_t> players;
+  for (const char* start : kFirstScreens) {
+    std::vector<std::string> words{replay, "--monkey", kMonkeyEvents, "--seed", kMonkeySeed, "--start", start};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t pid = 0;
+    if (const int error = posix_spawn(&pid, replay.c_str(), &quiet, nullptr, arguments.data(), environ)) {
+      throw std::runtime_error(fmt::format("can't run {}: {}", replay, std::strerror(error)));
+    }
+    players.push_back(pid);
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+
+  double peak = 0;
+  std::string peaks;
+  for (std::size_t player = 0; player < players.size(); ++player) {
+    int status = 0;
+    rusage usage{};
+    wait4(players[player], &status, 0, &usage);
+    const double megabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    peak = std::max(peak, megabytes);
+    peaks += fmt::format(" {} {:.0f}", kFirstScreens[player], megabytes);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      ++misses;
+      fmt::print("replay --monkey {} --seed {} --start {} failed!\n", kMonkeyEvents, kMonkeySeed,
+                 kFirstScreens[player]);
+    }
+  }
+  fmt::print("{:<46}{}\n", "random play's peaks by first screen, MB", peaks);
+  report("peak memory under random play, MB", peak, kMostMegabytes);
+  fmt::print("\n");
+}
+
 /// The median CPU time of this thread over some tries, in milliseconds.
 double cpuTimeOf(const std::function<void()>& work) {
   const auto now = [] {
@@ -122,6 +173,7 @@ void timePainting() {
 
 int main() try {
   setLogSink([](const std::string&) {});
+  measureMonkeys();
   Child child(Player::Options{});
   timeWholeGame(child);
   measureMemory(child);
