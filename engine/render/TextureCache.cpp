@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -122,6 +123,8 @@ class FileTexture : public Texture {
   FileTexture(std::string file, Size size)
       : Texture(size), file_(std::move(file)), path_(files().findAsset(file_).value_or("")) {}
 
+  float pixelCount() const { return size().width * size().height; }
+
   void decodeAhead(DecodingThreads& threads) {
     if (!std::exchange(wasAskedFor_, true)) ahead_ = threads.decode(path_);
   }
@@ -157,9 +160,13 @@ Ref<Texture> TextureCache::load(const std::string& file) {
 
 void TextureCache::decodeAhead() {
   if (!std::exchange(hasNewTextures_, false)) return;
+  std::vector<FileTexture*> inUse;
   for (const auto& [file, texture] : textures_) {
-    if (texture.use_count() > 1) texture->decodeAhead(threads());
+    if (texture.use_count() > 1) inUse.push_back(texture.get());
   }
+  // The largest take longest, so they go first: the frame waits for the last to end.
+  std::ranges::stable_sort(inUse, std::greater(), [](const FileTexture* texture) { return texture->pixelCount(); });
+  for (FileTexture* texture : inUse) texture->decodeAhead(threads());
 }
 
 Ref<Texture> TextureCache::prepare(const std::string& file) {
