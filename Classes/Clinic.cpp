@@ -3,6 +3,7 @@
 #include "app/ScreenScale.h"
 #include "app/Screens.h"
 #include "app/demoClass.h"
+#include "helpers/TransitionRoundFade.h"
 #include "levels/level1/Level_1.h"
 #include "levels/level2/Level_2.h"
 #include "levels/level3/level_3.h"
@@ -48,6 +49,7 @@ Clinic::Clinic(Host host, JavaSide& java, Size frameSize, const std::string& sta
     : director_(std::move(host), frameSize), delegate_([start] { return sceneNamed(start); }) {
   screens = {Main_Screen::scene, Level::scene, levelScene};
   demoClass::connect(&java);
+  keepIrisReady();
   delegate_.applicationDidFinishLaunching();
   director_.update(0);
 }

@@ -10,6 +10,9 @@ class TransitionRoundFade : public Transition {
   TransitionRoundFade(float seconds, Ref<Scene> scene);
 };
 
+/// Every scene change shows the iris, so its picture is decoded once, from the start.
+void keepIrisReady();
+
 /// `irisTo(screens.map(), 1.5f)`.
 void irisTo(Ref<Scene> scene, float seconds);
 

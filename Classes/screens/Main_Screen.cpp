@@ -14,6 +14,9 @@ namespace clinic {
 namespace {
 
 constexpr const char* kTitleLine = "DOCTOR BRUMO'S CLINIC .mp3";
+constexpr const char* kBackground = "Main_Screen_Bg.png";
+constexpr const char* kBrumo = "Character_brumo.json";
+constexpr const char* kSnowman = "snowman.json";
 constexpr float kJellyStep = 0.5f;
 
 constexpr int kIdleTrack = 1;
@@ -55,6 +58,12 @@ Action switchFidget(bool dips) { return dips ? scaleThrough(0.2f, {0.9f, 1}) : w
 
 }  // namespace
 
+std::vector<Ref<Texture>> Main_Screen::readAhead() {
+  rigs().readAhead(kBrumo);
+  rigs().readAhead(kSnowman);
+  return {textures().prepare(kBackground)};
+}
+
 Main_Screen::Main_Screen() {
   game.isMainScreen = true;
   logInfo("language id={}", game.LanguageID);
@@ -78,10 +87,10 @@ Main_Screen::Main_Screen() {
 }
 
 void Main_Screen::addScenery() {
-  addSprite("Main_Screen_Bg.png", {.at = kCentre, .scale = Scale{1, 1.2f}});
+  addSprite(kBackground, {.at = kCentre, .scale = Scale{1, 1.2f}});
   addSprite("Main_Screen_lamp.png", {.at = Vec2{72, 486}});
 
-  snowman_ = add<SkeletonAnimation>({.at = Vec2{371, 323}, .scale = 0}, "snowman.json", "snowman.atlas");
+  snowman_ = add<SkeletonAnimation>({.at = Vec2{371, 323}, .scale = 0}, kSnowman, "snowman.atlas");
   snowman_->setAnimation(kIdleTrack, "Idle", false);
   snowman_->run(later(1, scaleTo(0.7f, 0.65f)));
   addSprite("Main_Screen_snow1.png", {.at = Vec2{369, 317}});
@@ -107,8 +116,7 @@ void Main_Screen::addButtons() {
 }
 
 void Main_Screen::addBrumo() {
-  brumo_ =
-      add<SkeletonAnimation>({.at = Vec2{-300, 125}, .scale = 0.85f}, "Character_brumo.json", "Character_brumo.atlas");
+  brumo_ = add<SkeletonAnimation>({.at = Vec2{-300, 125}, .scale = 0.85f}, kBrumo, "Character_brumo.atlas");
   brumo_->setAnimation(kIdleTrack, "idle", false);
   brumo_->run(moveTo(1, {189, 125}));
 }

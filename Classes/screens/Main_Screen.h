@@ -10,6 +10,9 @@ class Main_Screen : public FrontScreen {
  public:
   static Ref<Scene> scene() { return Scene::of<Main_Screen>("title"); }
   Main_Screen();
+  /// Starts reading the characters and the largest picture, which would make the first frame long: hold on to the
+  /// pictures until the title is made.
+  static std::vector<Ref<Texture>> readAhead();
 
   void keyBackClicked() override;
 

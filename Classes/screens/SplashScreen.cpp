@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "app/demoClass.h"
+#include "screens/Main_Screen.h"
 
 namespace clinic {
 
@@ -11,6 +12,7 @@ SplashScreen::SplashScreen() {
   demoClass::Promotion_ShowHomeScreenPopup(false);
   addSprite("Splash_ipad_Potrait@Normal.png", {.at = kCentre});
   scheduleOnce(&SplashScreen::RunMyScene, 0.5f);
+  titlePictures_ = Main_Screen::readAhead();
 }
 
 void SplashScreen::RunMyScene() { director().replaceScene(screens.title()); }

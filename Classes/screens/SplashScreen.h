@@ -12,6 +12,9 @@ class SplashScreen : public Layer {
 
  private:
   void RunMyScene();
+
+  /// The title's, read while the splash shows.
+  std::vector<Ref<Texture>> titlePictures_;
 };
 
 }  // namespace clinic

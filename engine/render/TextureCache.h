@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "core/Ref.h"
@@ -10,21 +12,38 @@
 namespace engine {
 
 class FileTexture;
+class DecodingThreads;
 
 class TextureCache {
  public:
+  TextureCache();
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
   /// Null for a missing file, or one whose header is damaged. Only the size is read now, and the file is checked whole;
   /// the pixels wait until something is drawn.
   Ref<Texture> load(const std::string& file);
-  /// Starts decoding the large pictures loaded since the last call, each on a thread of its own, so that they are
-  /// ready by the time that the iris opens or their popup grows.
+  /// Starts decoding the pictures loaded since the last call, on threads of their own, so that they are ready by the
+  /// time that the iris opens or their popup grows. One that is drawn before a thread takes it is decoded there and
+  /// then.
   void decodeAhead();
+  /// Loads a picture for a screen yet to come and starts decoding it now: hold on to it until that screen has loaded
+  /// it. Null for one that isn't there, which is left to be reported when it is loaded.
+  Ref<Texture> prepare(const std::string& file);
+  /// For a picture that many scenes show: it is prepared now, and its texture stays when the scene changes, so that
+  /// it is decoded once.
+  void keep(const std::string& file);
   /// Textures in use stay with their users, but every file will be read anew.
   void clear() { textures_.clear(); }
   void dropUnused();
 
  private:
+  DecodingThreads& threads();
+
   std::map<std::string, Ref<FileTexture>> textures_;
+  std::set<std::string> kept_;
+  std::unique_ptr<DecodingThreads> threads_;
   bool hasNewTextures_ = false;
 };
 

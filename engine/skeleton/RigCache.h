@@ -2,6 +2,7 @@
 // slowest part of opening a screen, so each file is read once for as long as the engine runs.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,9 +18,15 @@ class RigCache {
   /// Null for a missing or damaged file, which is reported and asked for again next time.
   std::shared_ptr<const SkeletonData> rig(const std::string& file, float loadScale);
   std::shared_ptr<const Atlas> atlas(const std::string& file);
+  /// Starts reading a rig on a thread of its own, for a screen yet to come; `rig` waits for it. A file that isn't
+  /// there is left to be reported then.
+  void readAhead(const std::string& file, float loadScale = 1);
 
  private:
-  std::map<std::pair<std::string, float>, std::shared_ptr<const SkeletonData>> rigs_;
+  using Key = std::pair<std::string, float>;
+
+  std::map<Key, std::shared_ptr<const SkeletonData>> rigs_;
+  std::map<Key, std::future<std::optional<SkeletonData>>> ahead_;
   std::map<std::string, std::shared_ptr<const Atlas>> atlases_;
 };
 

@@ -58,10 +58,13 @@ bool writeFile(const fs::path& path, std::string_view bytes) {
   return written;
 }
 
+bool Files::hasAsset(const std::string& name) const {
+  std::error_code error;
+  return fs::is_regular_file(assetPath(name), error);
+}
+
 std::optional<fs::path> Files::findAsset(const std::string& name) const {
-  // The folder is flat, so a name read from an atlas or a particle file can't lead out of it.
-  const fs::path path = assets_ / fs::path(name).filename();
-  if (std::error_code error; fs::is_regular_file(path, error)) return path;
+  if (hasAsset(name)) return assetPath(name);
   reportMissing(name);
   return std::nullopt;
 }

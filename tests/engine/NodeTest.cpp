@@ -5,7 +5,8 @@ namespace {
 
 class Nodes : public testing::Test {
  protected:
-  Stage stage{{{"wide.png", Image(40, 20, kWhite)}, {"small.png", Image(4, 4, kWhite)}}};
+  Stage stage{
+      {{"wide.png", Image(40, 20, kWhite)}, {"small.png", Image(4, 4, kWhite)}, {"tall.png", Image(4, 8, kBlack)}}};
   Sprite* sprite = stage.layer().addSprite("wide.png", {.at = Vec2{100, 200}});
 };
 
@@ -50,6 +51,23 @@ TEST_F(Nodes, AReplacedSceneTakesItsNodesAndTexturesAlong) {
   director().replaceScene(make<Scene>("next"));
   stage.step();
   EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(Nodes, APictureDecodedAheadShowsAtOnceAndOnlyAKeptOneOutlivesItsScenes) {
+  textures().keep("small.png");
+  const Weak<Texture> kept = textures().load("small.png");
+  const Weak<Texture> unused = textures().prepare("tall.png");
+  EXPECT_FALSE(textures().prepare("absent.png"));
+  EXPECT_THAT(stage.missing(), testing::Not(testing::Contains("absent.png")));
+
+  stage.layer().addSprite("tall.png", {.at = Vec2{300, 300}});
+  stage.step();
+  EXPECT_EQ(stage.colorAt({300, 300}), kBlack);
+
+  director().replaceScene(make<Scene>("next"));
+  stage.step();
+  EXPECT_FALSE(kept.expired());
+  EXPECT_TRUE(unused.expired());
 }
 
 }  // namespace

@@ -50,6 +50,18 @@ class Skeleton : public testing::Test {
   }
 };
 
+TEST_F(Skeleton, ARigReadAheadIsTheSameAndOneThatIsMissingIsReportedWhenItIsMade) {
+  writeFile(director().host().assetFolder / "ahead.json", kRig);
+  rigs().readAhead("ahead.json", 1.5f);
+  rigs().readAhead("gone.json");
+  EXPECT_THAT(missing(), testing::IsEmpty());
+
+  const auto* ahead = stage.layer().add<SkeletonAnimation>({.at = kPlace}, "ahead.json", "rig.atlas", 1.5f);
+  EXPECT_THAT(ahead->findBone("arm")->world.shift, IsAbout(150, 75));
+  stage.layer().add<SkeletonAnimation>({.at = kPlace}, "gone.json", "rig.atlas");
+  EXPECT_THAT(missing(), ElementsAre("gone.json"));
+}
+
 TEST_F(Skeleton, BonesFollowTheirKeysAndParentsWithoutBeingDrawn) {
   rig->setAnimation(0, "wave", true);
   rig->setAnimation(1, "slide", true);
