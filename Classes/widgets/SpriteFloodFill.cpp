@@ -28,7 +28,7 @@ SpriteFloodFill::SpriteFloodFill()
 }
 
 bool SpriteFloodFill::createTexture(const std::string& picture) {
-  std::optional<Image> image = loadImage(picture);
+  const Image* image = plainPicture(picture);
   if (!image) return false;
   if (image->size().width > kLargestPicture.width || image->size().height > kLargestPicture.height) {
     logInfo("{} is too large to paint on: {} x {}", picture, image->width, image->height);
@@ -39,7 +39,7 @@ bool SpriteFloodFill::createTexture(const std::string& picture) {
   display_->setTexture(shown_);
   display_->setFlipY(true);  // Cells count from the bottom, a texture's rows from the top.
   fillColor_ = kFirstFillColor;
-  showPlain(std::move(*image));
+  showPlain(*image);
   return true;
 }
 
@@ -56,12 +56,21 @@ void SpriteFloodFill::ClearAll(const std::string& picture) {
   scheduleOnce(&SpriteFloodFill::TouchOn, 0);
 }
 
+const Image* SpriteFloodFill::plainPicture(const std::string& picture) {
+  if (!plain_ || plainName_ != picture) {
+    plain_ = loadImage(picture);
+    plainName_ = picture;
+  }
+  return plain_ ? &*plain_ : nullptr;
+}
+
 /// The picture, cut or padded to the canvas's size.
-Image SpriteFloodFill::cellsOf(const std::string& picture) const {
-  const Image image = loadImage(picture).value_or(Image());
+Image SpriteFloodFill::cellsOf(const std::string& picture) {
   Image cells(canvas_.width, canvas_.height);
-  for (int y = 0; y < std::min(cells.height, image.height); ++y) {
-    for (int x = 0; x < std::min(cells.width, image.width); ++x) cells.at(x, y) = image.at(x, y);
+  const Image* image = plainPicture(picture);
+  if (!image) return cells;
+  for (int y = 0; y < std::min(cells.height, image->height); ++y) {
+    for (int x = 0; x < std::min(cells.width, image->width); ++x) cells.at(x, y) = image->at(x, y);
   }
   return cells;
 }
