@@ -1,6 +1,7 @@
 #include "widgets/SpriteFloodFill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "helpers/Sounds.h"
@@ -15,9 +16,18 @@ constexpr int kAudibleSteps = 4;
 
 bool sameIgnoringAlpha(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-Color tinted(Color color, Color tint) {
-  const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
-  return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), color.a};
+/// Multiplies each channel but alpha by the tint's, through a table for each, since a picture has many pixels.
+void tint(Image& image, Color tint) {
+  using Table = std::array<std::uint8_t, 256>;
+  const auto tableOf = [](int factor) {
+    Table table{};
+    for (int value = 0; value < 256; ++value) {
+      table[static_cast<std::size_t>(value)] = static_cast<std::uint8_t>((value * factor + 127) / 255);
+    }
+    return table;
+  };
+  const Table r = tableOf(tint.r), g = tableOf(tint.g), b = tableOf(tint.b);
+  for (Color& pixel : image.pixels) pixel = {r[pixel.r], g[pixel.g], b[pixel.b], pixel.a};
 }
 
 }  // namespace
@@ -28,7 +38,7 @@ SpriteFloodFill::SpriteFloodFill()
 }
 
 bool SpriteFloodFill::createTexture(const std::string& picture) {
-  std::optional<Image> image = loadImage(picture);
+  const Image* image = plainPicture(picture);
   if (!image) return false;
   if (image->size().width > kLargestPicture.width || image->size().height > kLargestPicture.height) {
     logInfo("{} is too large to paint on: {} x {}", picture, image->width, image->height);
@@ -39,14 +49,14 @@ bool SpriteFloodFill::createTexture(const std::string& picture) {
   display_->setTexture(shown_);
   display_->setFlipY(true);  // Cells count from the bottom, a texture's rows from the top.
   fillColor_ = kFirstFillColor;
-  showPlain(std::move(*image));
+  showPlain(*image);
   return true;
 }
 
 void SpriteFloodFill::Change_Texture(const std::string& picture, Color color) {
   fillColor_ = color;
   pattern_ = cellsOf(picture);
-  for (Color& cell : pattern_.pixels) cell = tinted(cell, color);
+  tint(pattern_, color);
 }
 
 void SpriteFloodFill::ClearAll(const std::string& picture) {
@@ -56,12 +66,22 @@ void SpriteFloodFill::ClearAll(const std::string& picture) {
   scheduleOnce(&SpriteFloodFill::TouchOn, 0);
 }
 
+const Image* SpriteFloodFill::plainPicture(const std::string& picture) {
+  if (!plain_ || plainName_ != picture) {
+    plain_ = loadImage(picture);
+    plainName_ = picture;
+  }
+  return plain_ ? &*plain_ : nullptr;
+}
+
 /// The picture, cut or padded to the canvas's size.
-Image SpriteFloodFill::cellsOf(const std::string& picture) const {
-  const Image image = loadImage(picture).value_or(Image());
+Image SpriteFloodFill::cellsOf(const std::string& picture) {
+  const Image* image = plainPicture(picture);
+  if (image && image->size() == canvas_.size()) return *image;
   Image cells(canvas_.width, canvas_.height);
-  for (int y = 0; y < std::min(cells.height, image.height); ++y) {
-    for (int x = 0; x < std::min(cells.width, image.width); ++x) cells.at(x, y) = image.at(x, y);
+  if (!image) return cells;
+  for (int y = 0; y < std::min(cells.height, image->height); ++y) {
+    for (int x = 0; x < std::min(cells.width, image->width); ++x) cells.at(x, y) = image->at(x, y);
   }
   return cells;
 }

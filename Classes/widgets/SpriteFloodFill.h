@@ -2,6 +2,7 @@
 // Both uncover the pattern, which is the same picture tinted, so its black lines outlast any amount of paint.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ class SpriteFloodFill : public Layer {
     int y;
   };
 
-  Image cellsOf(const std::string& picture) const;
+  /// Decoded once for all the fills and clears to come. Null if the file is missing or damaged.
+  const Image* plainPicture(const std::string& picture);
+  Image cellsOf(const std::string& picture);
   void showPlain(Image picture);
   void paint(int x, int y, Color remembered);
 
@@ -47,6 +50,8 @@ class SpriteFloodFill : public Layer {
   void stroke(Vec2 from, Vec2 to);
   void stamp(Vec2 corner);
 
+  std::string plainName_;
+  std::optional<Image> plain_;
   /// What tells regions apart. A filled cell holds the fill colour here, whatever shade of it the pattern shows.
   Image canvas_;
   Image pattern_;

@@ -1,5 +1,6 @@
 #include "widgets/Texture2DMutable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -74,9 +75,19 @@ Color Texture2DMutable::pixelAt(Vec2 point) const {
 
 bool Texture2DMutable::setPixelAt(Vec2 point, Color color) {
   if (!hasPixelAt(point)) return false;
-  store(&data_[offsetOf(static_cast<int>(point.x), static_cast<int>(point.y))], format_, color);
-  dirty_ = true;
+  const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+  store(&data_[offsetOf(x, y)], format_, color);
+  markChanged(x, y);
   return true;
+}
+
+void Texture2DMutable::markChanged(int x, int y) {
+  if (changed_.isEmpty()) {
+    changed_ = {x, y, x + 1, y + 1};
+    return;
+  }
+  changed_ = {std::min(changed_.left, x), std::min(changed_.top, y), std::max(changed_.right, x + 1),
+              std::max(changed_.bottom, y + 1)};
 }
 
 template <class Visit>
@@ -95,11 +106,31 @@ void Texture2DMutable::copy(const Texture2DMutable& source, Vec2 offset) {
 }
 
 void Texture2DMutable::apply() {
-  if (hasPixels() && std::exchange(dirty_, false)) invalidate();
+  if (hasPixels() && !changed_.isEmpty()) invalidateChanges();
 }
 
+// Without pixels the GPU gets nothing, so once they are back all of them must go.
 void Texture2DMutable::upload() {
-  if (hasPixels()) uploadPixels(format_, data_.data());
+  if (!hasPixels()) return markAllChanged();
+  changed_ = {};
+  uploadPixels(format_, data_.data());
+}
+
+void Texture2DMutable::uploadChanges() {
+  const Box box = std::exchange(changed_, {});
+  if (!hasPixels() || box.isEmpty()) return;
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  if (width == width_ && height == height_) return uploadPixels(format_, data_.data());
+  const std::uint8_t* first = &data_[offsetOf(box.left, box.top)];
+  if (width == width_) return uploadPixels(format_, first, box.left, box.top, width, height);
+
+  // Rows of the box alone, one after the other.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel_;
+  Bytes packed(rowBytes * static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(&packed[rowBytes * static_cast<std::size_t>(row)], first + offsetOf(0, row), rowBytes);
+  }
+  uploadPixels(format_, packed.data(), box.left, box.top, width, height);
 }
 
 Ref<Texture> Texture2DMutable::copyMutable(bool isMutable) const {
@@ -111,7 +142,7 @@ Ref<Texture> Texture2DMutable::copyMutable(bool isMutable) const {
 }
 
 Texture2DMutable::Bytes Texture2DMutable::setTexData(Bytes data) {
-  dirty_ = true;
+  markAllChanged();
   return std::exchange(data_, std::move(data));
 }
 

@@ -1,5 +1,6 @@
-// A texture whose pixels stay in memory, to be read and written one at a time and then sent to the GPU in one go.
-// Row 0 is the first in the buffer, which a sprite shows at its top.
+// A texture whose pixels stay in memory, to be read and written one at a time and then sent to the GPU in one go:
+// only the box around what changed, once the GPU has the rest. Row 0 is the first in the buffer, which a sprite shows
+// at its top.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +44,16 @@ class Texture2DMutable : public Texture {
  private:
   Texture2DMutable(Bytes data, PixelFormat format, int width, int height);
 
+  /// Pixels within the box around the changes, from its top left corner.
+  struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool isEmpty() const { return left >= right || top >= bottom; }
+  };
+
   void upload() override;
+  void uploadChanges() override;
+  void markChanged(int x, int y);
+  void markAllChanged() { changed_ = {0, 0, width_, height_}; }
   std::size_t byteCount() const { return offsetOf(0, height_); }
   std::size_t offsetOf(int x, int y) const { return static_cast<std::size_t>(y * width_ + x) * bytesPerPixel_; }
   bool hasPixels() const { return data_.size() >= byteCount(); }
@@ -56,7 +66,7 @@ class Texture2DMutable : public Texture {
   int width_;
   int height_;
   std::size_t bytesPerPixel_;
-  bool dirty_ = false;
+  Box changed_;
 };
 
 }  // namespace clinic

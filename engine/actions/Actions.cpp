@@ -1,9 +1,13 @@
 #include "actions/Actions.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "core/Services.h"
+#include "render/TextureCache.h"
 #include "scene/ProgressBar.h"
 #include "scene/Sprite.h"
+#include "storage/Files.h"
 
 namespace engine::act {
 namespace {
@@ -158,11 +162,16 @@ Action flipX(bool flipped) {
   return instant([=](Node& node) { dynamic_cast<Sprite&>(node).setFlipX(flipped); });
 }
 
+// While a picture shows, the next one is held, so that it is decoded ahead and its turn takes no longer than another.
 Action animate(float secondsEach, std::vector<std::string> pictures) {
+  const auto next = std::make_shared<Ref<Texture>>();
   std::vector<Action> frames;
-  for (std::string& picture : pictures) {
-    frames.push_back(
-        instant([name = std::move(picture)](Node& node) { dynamic_cast<Sprite&>(node).setPicture(name); }));
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    std::string following = i + 1 < pictures.size() ? pictures[i + 1] : "";
+    frames.push_back(instant([name = pictures[i], following = std::move(following), next](Node& node) {
+      dynamic_cast<Sprite&>(node).setPicture(name);
+      *next = !following.empty() && files().findAsset(following) ? textures().load(following) : nullptr;
+    }));
     frames.push_back(delay(secondsEach));
   }
   return sequence(std::move(frames));

@@ -45,16 +45,19 @@ unsigned Texture::bind() {
   }
   glBindTexture(GL_TEXTURE_2D, name_);
   if (std::exchange(stale_, false)) {
+    changed_ = false;
     setFilter(aliased_ ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     upload();
+  } else if (std::exchange(changed_, false)) {
+    uploadChanges();
   }
   return name_;
 }
 
 const Coverage& Texture::coverage() {
-  if (stale_) bind();
+  if (stale_ || changed_) bind();
   return coverage_;
 }
 
@@ -69,6 +72,12 @@ void Texture::uploadPixels(PixelFormat format, const void* pixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), static_cast<GLsizei>(size_.width),
                static_cast<GLsizei>(size_.height), 0, channels, type, pixels);
+}
+
+void Texture::uploadPixels(PixelFormat format, const void* pixels, int x, int y, int width, int height) {
+  const auto [channels, type] = glLayout(format);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, channels, type, pixels);
 }
 
 }  // namespace engine

@@ -32,12 +32,18 @@ class Texture {
 
   /// Fills the bound texture, top row first.
   virtual void upload() = 0;
+  /// Sends what changed since the last upload into the bound texture, which holds the rest already.
+  virtual void uploadChanges() { upload(); }
   /// For upload.
   void uploadImage(const Image& image, Coverage coverage);
   /// For upload: sends rows that follow one another without padding.
   void uploadPixels(PixelFormat format, const void* pixels);
+  /// For uploadChanges: the same into a part of the texture, `x` and `y` from its top left corner.
+  void uploadPixels(PixelFormat format, const void* pixels, int x, int y, int width, int height);
   /// The pixels have changed: upload runs again before the next draw.
   void invalidate() { stale_ = true; }
+  /// Some pixels have changed: before the next draw uploadChanges runs, or upload if the GPU has none of them yet.
+  void invalidateChanges() { changed_ = true; }
   void setCoverage(Coverage coverage) { coverage_ = std::move(coverage); }
 
  private:
@@ -45,6 +51,7 @@ class Texture {
   Coverage coverage_;
   bool aliased_ = false;
   bool stale_ = true;
+  bool changed_ = false;
   unsigned name_ = 0;
   unsigned context_ = 0;
 };

@@ -39,6 +39,41 @@ TEST(Texture2DMutable, EachFormatKeepsWhatItCanOfAColourAndDrawsIt) {
   }
 }
 
+// Once the GPU has the pixels, only the box around each change goes again: its rows must land where they belong.
+TEST(Texture2DMutable, ChangesAfterTheFirstDrawShowInPlaceAndOutliveALostContext) {
+  constexpr int kWidth = 4, kHeight = 3;
+  Stage stage;
+  const auto texture = Texture2DMutable::initWithData(Texture2DMutable::Bytes(kWidth * kHeight * 4),
+                                                      PixelFormat::RGBA8888, kWidth, kHeight);
+  texture->setAliased();
+  texture->fill(kWhite);
+  texture->apply();
+  stage.layer().add<Sprite>({.scale = 10, .anchor = Vec2{0, 0}}, texture);
+  const auto expectShown = [&](const std::string& when) {
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Vec2 cell{static_cast<float>(x), static_cast<float>(y)};
+        EXPECT_EQ(stage.colorAt({10 * cell.x + 5, 10 * static_cast<float>(kHeight - 1 - y) + 5}),
+                  texture->pixelAt(cell))
+            << when << " at " << x << ", " << y;
+      }
+    }
+  };
+  expectShown("first draw");
+
+  const std::vector<std::vector<Vec2>> changes{
+      {{1, 0}, {2, 1}}, {{0, 2}, {3, 2}}, {{3, 0}}, {{0, 0}, {3, 2}}, {{2, 2}, {1, 1}, {2, 0}}};
+  std::uint8_t shade = 0;
+  for (const std::vector<Vec2>& change : changes) {
+    for (const Vec2 cell : change)
+      texture->setPixelAt(cell, {shade += 40, 100, static_cast<std::uint8_t>(255 - shade)});
+    texture->apply();
+    expectShown(fmt::format("after {} changes", change.size()));
+  }
+  stage.loseContext();
+  expectShown("after a lost context");
+}
+
 TEST(Texture2DMutable, HasNoPixelsOutsideItselfOrWithoutABuffer) {
   const auto texture = blank();
   texture->fill(kWhite);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kScreenFloors = 3;
 constexpr double kPopupFloors = 5;
-constexpr double kSlowestFrame = 16.7;
+constexpr double kSlowestFrame = 8.3;
 constexpr double kSlowestUpdate = 0.2;
 constexpr double kSlowestOpening = 50;
 constexpr double kMostMegabytes = 200;
