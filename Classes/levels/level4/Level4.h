@@ -17,6 +17,8 @@ namespace clinic {
 class Level4 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
  public:
   static Ref<Scene> scene() { return Scene::of<Level4>("level 4"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level4();
 
  private:

@@ -6,6 +6,8 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kGirl{"Girl_Stand", 0.85f};
+
 constexpr int kDoneOpacity = 240;
 constexpr int kRingZ = 10000;
 
@@ -61,6 +63,8 @@ const Tissue::Values kTissue{
 
 }  // namespace
 
+void Level_7::readAhead() { kGirl.readAhead(); }
+
 Level_7::Level_7()
     : TreatmentLevel(kLevel, kProgress, std::nullopt),
       world_(add<Layer>({.z = 1, .anchor = Vec2{0.5f, 1}})),
@@ -84,7 +88,7 @@ SkeletonAnimation* Level_7::bringInGirl() {
   driveAmbulanceIn(*world_);
   world_->addSprite("shedow.png", {.at = Vec2{-800, 142}, .scale = 2})->run(stepOutTo({472, 142}));
 
-  SkeletonAnimation* girl = addCharacter(*world_, "Girl_Stand", {.at = Vec2{-800, 256}}, 0.85f);
+  SkeletonAnimation* girl = addCharacter(*world_, kGirl, {.at = Vec2{-800, 256}});
   girl->setAnimation(0, "Idle_EB", true);
   girl->run(stepOutTo({478, 156}));
   SkeletonSprite::create("Cap.png", *girl)->AttachBone("bch_hair_1", {0, -50})->SetOffsetScale({0.62f, 0.55f});

@@ -19,6 +19,8 @@ class Level_7 : public TreatmentLevel {
   enum class Tool { EyeDrops = 1, Ointment, Tissue, BloodPressure, GermRemover };
 
   static Ref<Scene> scene() { return Scene::of<Level_7>("level 7"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level_7();
 
  private:
