@@ -75,7 +75,8 @@ Level_7::Level_7()
       ointment_(*this, panel_, *world_, *girl_, kOintment, [this] { finish(Tool::Ointment); }),
       tissue_(*this, panel_, *girl_, kTissue, {.onWiped = [this] { onNoseWiped(); }}),
       pressure_(*this, panel_.icon(Tool::BloodPressure), [this] { finish(Tool::BloodPressure); }),
-      remover_(*this, panel_.icon(Tool::GermRemover), progress_.button(), [this] { finish(Tool::GermRemover); }) {
+      remover_(*this, panel_.icon(Tool::GermRemover), progress_.button(), [this] { finish(Tool::GermRemover); }),
+      perfumePicture_(Perfume_making::prepare()) {
   playLater(1, "OH HO IT'S CHRISTMAS TODAY AND I AM IN LOT OF TROUBLE I NEED TOUR HELP.mp3", 5.89f);
   setTouchEnabled(true);
   panel_.slideIn();
@@ -160,6 +161,7 @@ void Level_7::openPerfumeMaker() {
 
   perfume = make<Perfume_making>();
   addChild(perfume, {.z = 150000000});
+  perfumePicture_ = nullptr;
   schedule(&Level_7::awaitPerfume);
 }
 

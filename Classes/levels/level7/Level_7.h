@@ -51,6 +51,8 @@ class Level_7 : public TreatmentLevel {
   GermRemover remover_;
   /// Held from its opening until its report has been read.
   Ref<Perfume_making> perfume;
+  /// The popup's largest picture, until the popup opens.
+  Ref<Texture> perfumePicture_;
 };
 
 }  // namespace clinic
