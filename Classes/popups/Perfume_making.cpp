@@ -7,6 +7,7 @@
 namespace clinic {
 namespace {
 
+constexpr const char* kVeil = "Level_1_transperant.png";
 constexpr const char* kBackground = "level_7_mini_background.png";
 
 struct Bottle {
@@ -60,7 +61,9 @@ void playMagic(Sprite& sprite, std::vector<std::string> frames) {
 
 }  // namespace
 
-Ref<Texture> Perfume_making::prepare() { return textures().prepare(kBackground); }
+std::vector<Ref<Texture>> Perfume_making::prepare() {
+  return {textures().prepare(kVeil), textures().prepare(kBackground)};
+}
 
 Perfume_making::Perfume_making()
     : perf_paritcal(add<ParticleSetup>({.z = 1000000})), bottleHint_(add<HintAnimation>({.z = 1000})) {
@@ -69,7 +72,7 @@ Perfume_making::Perfume_making()
   audio().stopAllEffects();
   playLater(0.6f, "TIME TO PREPARE A MEDICINE .mp3", 1.8f);
 
-  addSprite("Level_1_transperant.png", {.at = kCentre});
+  addSprite(kVeil, {.at = kCentre});
   addSprite(kBackground, {.at = Vec2{384, 522}});
   addShelf();
   addRecipe();

@@ -267,7 +267,7 @@ void Level_2::openPotionPopup() {
   Level_2_Potion_Popup::Opener& opener = *this;
   auto* potion = add<Level_2_Potion_Popup>({.z = kPopupZ}, opener);
   potion_ = weak(potion);
-  potionPicture_ = nullptr;
+  potionPictures_.clear();
   potion->ShowPopup();
   hideSettingPanal();
 }

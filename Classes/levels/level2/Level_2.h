@@ -67,8 +67,8 @@ class Level_2 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   TongueCleanerLayer* tongue_ = nullptr;
   GermsCleaningLayer* germs_ = nullptr;
   Weak<Level_2_Potion_Popup> potion_;
-  /// The popup's largest picture, until the popup opens.
-  Ref<Texture> potionPicture_ = Level_2_Potion_Popup::prepare();
+  /// The popup's largest pictures, until the popup opens.
+  std::vector<Ref<Texture>> potionPictures_ = Level_2_Potion_Popup::prepare();
 
   std::optional<Tool> inHand_;
   PerTool<bool> introduced_{};

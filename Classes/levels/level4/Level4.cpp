@@ -284,7 +284,7 @@ void Level4::openPotion() {
   panel_.icon(Tool::Medicine).setZ(-1);
   Level_2_Potion_Popup* popup = add<Level_2_Potion_Popup>({.z = 30000000}, static_cast<Opener&>(*this));
   potion1 = weak(popup);
-  potionPicture_ = nullptr;
+  potionPictures_.clear();
   popup->ShowPopup();
   hideSettingPanal();
 }

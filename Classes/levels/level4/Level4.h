@@ -79,8 +79,8 @@ class Level4 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   MedicineSpoon spoon_;
   ThornPlucker plucker_;
   Weak<Level_2_Potion_Popup> potion1;
-  /// The popup's largest picture, until the popup opens.
-  Ref<Texture> potionPicture_ = Level_2_Potion_Popup::prepare();
+  /// The popup's largest pictures, until the popup opens.
+  std::vector<Ref<Texture>> potionPictures_ = Level_2_Potion_Popup::prepare();
 
   std::optional<Tool> tool_;
   bool lookingLeft_ = false;

@@ -76,7 +76,7 @@ Level_7::Level_7()
       tissue_(*this, panel_, *girl_, kTissue, {.onWiped = [this] { onNoseWiped(); }}),
       pressure_(*this, panel_.icon(Tool::BloodPressure), [this] { finish(Tool::BloodPressure); }),
       remover_(*this, panel_.icon(Tool::GermRemover), progress_.button(), [this] { finish(Tool::GermRemover); }),
-      perfumePicture_(Perfume_making::prepare()) {
+      perfumePictures_(Perfume_making::prepare()) {
   playLater(1, "OH HO IT'S CHRISTMAS TODAY AND I AM IN LOT OF TROUBLE I NEED TOUR HELP.mp3", 5.89f);
   setTouchEnabled(true);
   panel_.slideIn();
@@ -161,7 +161,7 @@ void Level_7::openPerfumeMaker() {
 
   perfume = make<Perfume_making>();
   addChild(perfume, {.z = 150000000});
-  perfumePicture_ = nullptr;
+  perfumePictures_.clear();
   schedule(&Level_7::awaitPerfume);
 }
 

@@ -51,8 +51,8 @@ class Level_7 : public TreatmentLevel {
   GermRemover remover_;
   /// Held from its opening until its report has been read.
   Ref<Perfume_making> perfume;
-  /// The popup's largest picture, until the popup opens.
-  Ref<Texture> perfumePicture_;
+  /// The popup's largest pictures, until the popup opens.
+  std::vector<Ref<Texture>> perfumePictures_;
 };
 
 }  // namespace clinic

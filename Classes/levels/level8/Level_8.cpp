@@ -232,7 +232,7 @@ void Level_8::openPotion() {
   game.isPopupTouch = true;
   Level_2_Potion_Popup* popup = add<Level_2_Potion_Popup>({.z = 30000000}, static_cast<Opener&>(*this));
   potion2 = weak(popup);
-  potionPicture_ = nullptr;
+  potionPictures_.clear();
   popup->ShowPopup();
 }
 

@@ -67,8 +67,8 @@ class Level_8 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   GarbagePicker picker_;
   MedicineSpoon spoon_;
   Weak<Level_2_Potion_Popup> potion2;
-  /// The popup's largest picture, until the popup opens.
-  Ref<Texture> potionPicture_ = Level_2_Potion_Popup::prepare();
+  /// The popup's largest pictures, until the popup opens.
+  std::vector<Ref<Texture>> potionPictures_ = Level_2_Potion_Popup::prepare();
 
   std::optional<Tool> tool_;
   Popup popup_ = Popup::None;
