@@ -23,19 +23,29 @@ namespace {
 /// After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr float kLongestFrame = 0.1f;
 
-Ref<Scene> levelScene(int number) {
-  switch (number) {
-    case 1: return Level_1::scene();
-    case 2: return Level_2::scene();
-    case 3: return level_3::scene();
-    case 4: return Level4::scene();
-    case 5: return phase5::scene();
-    case 6: return Level_6::scene();
-    case 7: return Level_7::scene();
-    case 8: return Level_8::scene();
-    default: return Level_9::scene();
-  }
+struct LevelMaker {
+  Ref<Scene> (*scene)();
+  void (*readAhead)();
+};
+
+constexpr std::array<LevelMaker, kLevelCount> kLevels{{
+    {Level_1::scene, Level_1::readAhead},
+    {Level_2::scene, Level_2::readAhead},
+    {level_3::scene, level_3::readAhead},
+    {Level4::scene, Level4::readAhead},
+    {phase5::scene, phase5::readAhead},
+    {Level_6::scene, Level_6::readAhead},
+    {Level_7::scene, Level_7::readAhead},
+    {Level_8::scene, Level_8::readAhead},
+    {Level_9::scene, Level_9::readAhead},
+}};
+
+/// Any other number is the last level.
+const LevelMaker& levelNumber(int number) {
+  return kLevels[static_cast<std::size_t>(number >= 1 && number <= kLevelCount ? number : kLevelCount) - 1];
 }
+
+Ref<Scene> levelScene(int number) { return levelNumber(number).scene(); }
 
 Ref<Scene> sceneNamed(const std::string& name) {
   if (name == "splash") return SplashScreen::scene();
@@ -47,7 +57,7 @@ Ref<Scene> sceneNamed(const std::string& name) {
 
 Clinic::Clinic(Host host, JavaSide& java, Size frameSize, const std::string& start)
     : director_(std::move(host), frameSize), delegate_([start] { return sceneNamed(start); }) {
-  screens = {Main_Screen::scene, Level::scene, levelScene};
+  screens = {Main_Screen::scene, Level::scene, levelScene, [](int number) { levelNumber(number).readAhead(); }};
   demoClass::connect(&java);
   keepIrisReady();
   delegate_.applicationDidFinishLaunching();

@@ -13,6 +13,8 @@ struct Screens {
   std::function<Ref<Scene>()> map;
   /// From 1 to kLevelCount.
   std::function<Ref<Scene>(int number)> level;
+  /// Starts reading what would make the first frame of that level long, for one that is about to open it.
+  std::function<void(int number)> readLevelAhead;
 };
 
 inline Screens screens;

@@ -54,9 +54,8 @@ Sprite* LevelBase::addBackground(Node& parent, const std::string& picture) {
   return parent.addSprite(picture, {.at = kCentre, .scale = kBackgroundStretch});
 }
 
-SkeletonAnimation* LevelBase::addCharacter(Node& parent, const std::string& name, const Placement& placement,
-                                           float loadScale) {
-  return parent.add<SkeletonAnimation>(placement, name + ".json", name + ".atlas", loadScale);
+SkeletonAnimation* LevelBase::addCharacter(Node& parent, const Rig& rig, const Placement& placement) {
+  return parent.add<SkeletonAnimation>(placement, rig.json(), rig.atlas(), rig.loadScale);
 }
 
 void LevelBase::celebrate(float burstWait, const std::string& closingLine) {

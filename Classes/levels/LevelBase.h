@@ -1,6 +1,7 @@
 // What all nine levels share: the start-up, the squeezed layer with its snow and buttons, and the way out.
 #pragma once
 
+#include "helpers/Rig.h"
 #include "treatments/Ward.h"
 
 namespace clinic {
@@ -33,9 +34,7 @@ class LevelBase : public Ward {
 
   /// Stretched so that it still fills the screen in the squeezed level.
   static Sprite* addBackground(Node& parent, const std::string& picture);
-  /// `name` without ".json" or ".atlas".
-  static SkeletonAnimation* addCharacter(Node& parent, const std::string& name, const Placement& placement,
-                                         float loadScale = 1);
+  static SkeletonAnimation* addCharacter(Node& parent, const Rig& rig, const Placement& placement);
 
   /// The level-end burst, and a closing line that starts at once and is not cut off by it.
   void celebrate(float burstWait, const std::string& closingLine = "");

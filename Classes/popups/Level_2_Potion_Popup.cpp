@@ -8,6 +8,8 @@
 namespace clinic {
 namespace {
 
+constexpr const char* kVeil = "Level_1_transperant.png";
+constexpr const char* kKitchen = "Level_2_background_Mixing_Game.png";
 constexpr Vec2 kJarPoint{510, 406};
 constexpr Vec2 kJarMouth{451, 420};
 constexpr Vec2 kStirPoint{457, 384};
@@ -29,8 +31,8 @@ constexpr std::array<RecipeSlot, 3> kRecipeSlots{{{0, 3, {184, 831}}, {3, 3, {36
 
 /// Gives the close button.
 Sprite* addKitchen(Node& popup) {
-  popup.addSprite("Level_1_transperant.png", {.at = kCentre});
-  popup.addSprite("Level_2_background_Mixing_Game.png", {.at = kCentre});
+  popup.addSprite(kVeil, {.at = kCentre});
+  popup.addSprite(kKitchen, {.at = kCentre});
   Sprite* closeButton = popup.addSprite("Level_2_close-button.png", {.at = Vec2{683, 892}});
   popup.addSprite("Level_2_miv-pannle.png", {.at = Vec2{369, 833}});
   popup.addSprite("Level_2_pannle---med_8_2.png", {.at = Vec2{620, 445}});
@@ -53,6 +55,10 @@ struct Level_2_Potion_Popup::Kind {
   /// A bottle is turned over to pour.
   float tilt = 0;
 };
+
+std::vector<Ref<Texture>> Level_2_Potion_Popup::prepare() {
+  return {textures().prepare(kVeil), textures().prepare(kKitchen)};
+}
 
 Level_2_Potion_Popup::Level_2_Potion_Popup(Opener& opener)
     : opener_(opener), closeButton_(addKitchen(*this)), vessels_(*this) {

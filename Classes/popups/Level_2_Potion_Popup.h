@@ -24,6 +24,9 @@ class Level_2_Potion_Popup : public Layer {
 
   /// It starts at scale 0.
   explicit Level_2_Potion_Popup(Opener& opener);
+  /// Starts decoding its largest pictures, which would make its first frame long: a level that may open it holds on
+  /// to these until it does.
+  static std::vector<Ref<Texture>> prepare();
 
   void ShowPopup();
   /// Shrinks away and removes itself, telling the opener nothing. What was still to come is called off.

@@ -7,6 +7,9 @@
 namespace clinic {
 namespace {
 
+constexpr const char* kVeil = "Level_1_transperant.png";
+constexpr const char* kBackground = "level_7_mini_background.png";
+
 struct Bottle {
   Vec2 home;
   Color colour;
@@ -58,6 +61,10 @@ void playMagic(Sprite& sprite, std::vector<std::string> frames) {
 
 }  // namespace
 
+std::vector<Ref<Texture>> Perfume_making::prepare() {
+  return {textures().prepare(kVeil), textures().prepare(kBackground)};
+}
+
 Perfume_making::Perfume_making()
     : perf_paritcal(add<ParticleSetup>({.z = 1000000})), bottleHint_(add<HintAnimation>({.z = 1000})) {
   game.isMainScreen = false;
@@ -65,8 +72,8 @@ Perfume_making::Perfume_making()
   audio().stopAllEffects();
   playLater(0.6f, "TIME TO PREPARE A MEDICINE .mp3", 1.8f);
 
-  addSprite("Level_1_transperant.png", {.at = kCentre});
-  addSprite("level_7_mini_background.png", {.at = Vec2{384, 522}});
+  addSprite(kVeil, {.at = kCentre});
+  addSprite(kBackground, {.at = Vec2{384, 522}});
   addShelf();
   addRecipe();
   dropperBottle_ = addSprite("level_7_Drop_bottle.png", {.at = Vec2{2500, 250}, .z = 50});

@@ -12,6 +12,9 @@ namespace clinic {
 class Perfume_making : public Layer {
  public:
   Perfume_making();
+  /// Starts decoding its largest pictures, which would make its first frame long: a level that may open it holds on
+  /// to these until it does.
+  static std::vector<Ref<Texture>> prepare();
 
   /// Closes it without drops, at any stage.
   void func_close_2();

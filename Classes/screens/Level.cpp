@@ -115,6 +115,7 @@ void Level::tapLanguageButton() {
 void Level::tapBoard(int number) {
   beginLeaving();
   board(number).run(repeat(3, scaleThrough(1, {1.1f, 1})));
+  screens.readLevelAhead(number);
   const int from = std::exchange(game.whichlevel, number);
   ambulance_->run(sequence(Ambulance::route(from, number), call([this] { particles(); }), delay(1.5f),
                            call([this] { level_redirect(); })));

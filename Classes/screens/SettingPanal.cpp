@@ -74,6 +74,9 @@ void SettingPanal::leaveFor(int level, MenuItem& button) {
 void SettingPanal::touchonSetting() {
   menuOf(nextButton).setTouchEnabled(game.whichlevel != kLevelCount);
   menuOf(previousButton_).setTouchEnabled(game.whichlevel != 1);
+  // An arrow makes its level as soon as it is tapped.
+  if (game.whichlevel != kLevelCount) screens.readLevelAhead(game.whichlevel + 1);
+  if (game.whichlevel != 1) screens.readLevelAhead(game.whichlevel - 1);
 }
 
 void SettingPanal::fun_settingTouchOff() {

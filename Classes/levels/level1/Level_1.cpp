@@ -6,6 +6,8 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kBrumo{"Character_brumo"};
+
 constexpr LevelBase::Values kLevel{
     .number = 1, .screenName = "VKT_Level_1", .settingPanalZ = 10000, .burstZ = 100000, .leaveSeconds = 1.5f};
 constexpr int kTopZ = 100000;
@@ -33,6 +35,8 @@ std::vector<std::string> toolIcons() { return numbered("Level_1_Tool{}.png", 1, 
 
 }  // namespace
 
+void Level_1::readAhead() { kBrumo.readAhead(); }
+
 Level_1::Level_1()
     : TreatmentLevel(kLevel, {.thumbnails = toolIcons(), .closeButtonStay = 2.3f, .opening = {.backdropScale = 2}},
                      kTopZ),
@@ -56,7 +60,7 @@ Level_1::Level_1()
 }
 
 void Level_1::addPatient() {
-  brumo_ = addCharacter(*world_, "Character_brumo", {.at = Vec2{1024, 9}, .scale = 1.6f});
+  brumo_ = addCharacter(*world_, kBrumo, {.at = Vec2{1024, 9}, .scale = 1.6f});
   brumo_->setAnimation(0, "idle_Sad", true);
   brumo_->run(later(1.3f, moveTo(0.45f, {419, 9}, Ease::BackOut)));
   expressions_ = add<Expressions>({}, *brumo_, Expressions::brumoRows());

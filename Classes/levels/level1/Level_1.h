@@ -17,6 +17,8 @@ class KeyPuzzle;
 class Level_1 : public TreatmentLevel {
  public:
   static Ref<Scene> scene() { return Scene::of<Level_1>("level 1"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level_1();
 
  private:

@@ -21,7 +21,7 @@ constexpr int kFaintestDrop = 51;
 }  // namespace
 
 Kevi::Kevi()
-    : SkeletonAnimation("Kevi.json", "Kevi.atlas"),
+    : SkeletonAnimation(kRig.json(), kRig.atlas()),
       nose_(wearOnFace("Level_2_nose.png", {0.5f, 0.18f})),
       fever_(wearOnFace("Level_2_fever.png", {0.5f, 0})),
       face_(wearOnFace("Level_2_Dummy_Face.png", {0.5f, 0})) {

@@ -1,12 +1,15 @@
 // The feverish boy of level 2: his endless idling and laughing, and the fever and the sweat on his face.
 #pragma once
 
+#include "helpers/Rig.h"
 #include "helpers/SkeletonSprite.h"
 
 namespace clinic {
 
 class Kevi : public SkeletonAnimation {
  public:
+  static constexpr Rig kRig{"Kevi"};
+
   Kevi();
 
   void lookAtTools();

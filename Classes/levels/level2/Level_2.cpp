@@ -29,6 +29,8 @@ std::vector<std::string> icons() { return numbered("Level_2_Panel_Tool_{}.png", 
 
 }  // namespace
 
+void Level_2::readAhead() { Kevi::kRig.readAhead(); }
+
 Level_2::Level_2()
     : TreatmentLevel({.number = 2,
                       .screenName = "VKT_Level_2",
@@ -265,6 +267,7 @@ void Level_2::openPotionPopup() {
   Level_2_Potion_Popup::Opener& opener = *this;
   auto* potion = add<Level_2_Potion_Popup>({.z = kPopupZ}, opener);
   potion_ = weak(potion);
+  potionPictures_.clear();
   potion->ShowPopup();
   hideSettingPanal();
 }

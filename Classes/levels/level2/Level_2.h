@@ -18,6 +18,8 @@ class Level_2 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   enum class Tool { TongueCleaner = 1, BloodPressure, GermRemover, Towel, Spoon };
 
   static Ref<Scene> scene() { return Scene::of<Level_2>("level 2"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level_2();
 
  private:
@@ -65,6 +67,8 @@ class Level_2 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   TongueCleanerLayer* tongue_ = nullptr;
   GermsCleaningLayer* germs_ = nullptr;
   Weak<Level_2_Potion_Popup> potion_;
+  /// The popup's largest pictures, until the popup opens.
+  std::vector<Ref<Texture>> potionPictures_ = Level_2_Potion_Popup::prepare();
 
   std::optional<Tool> inHand_;
   PerTool<bool> introduced_{};

@@ -5,6 +5,8 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kGranny{"Granny"};
+
 const std::vector<std::string> kIcons = numbered("Level_3_Tool{}.png", 1, kToolCount);
 
 const ProgressPopup::Values kProgress{
@@ -58,6 +60,8 @@ const Tissue::Values kTissue{
 
 }  // namespace
 
+void level_3::readAhead() { kGranny.readAhead(); }
+
 level_3::level_3()
     : TreatmentLevel({.number = 3, .screenName = "VKT_Level_3", .settingPanalZ = 10000, .burstZ = 100000}, kProgress,
                      std::nullopt),
@@ -85,7 +89,7 @@ SkeletonAnimation* level_3::bringInGranny() {
   driveAmbulanceIn(*world_);
   world_->addSprite("shedow.png", {.at = kOffStage})->run(stepOutTo({484, 89}));
 
-  SkeletonAnimation* granny = addCharacter(*world_, "Granny", {.at = kOffStage});
+  SkeletonAnimation* granny = addCharacter(*world_, kGranny, {.at = kOffStage});
   granny->setAnimation(0, "Idle_EB", true);
   granny->run(stepOutTo({478, 56}));
 

@@ -16,6 +16,8 @@ class level_3 : public TreatmentLevel {
   enum class Tool { Laser = 1, Ointment, Tissue, Stethoscope, Hook };
 
   static Ref<Scene> scene() { return Scene::of<level_3>("level 3"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   level_3();
 
  private:

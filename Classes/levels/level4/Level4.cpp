@@ -6,6 +6,8 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kPatient{"Animal"};
+
 constexpr int kOverlayZ = 1000000000;
 constexpr int kCarriedZ = 10000;
 constexpr int kPutBackZ = 150;
@@ -58,6 +60,8 @@ std::vector<Expressions::Row> expressionRows() {
 
 }  // namespace
 
+void Level4::readAhead() { kPatient.readAhead(); }
+
 Level4::Level4()
     : TreatmentLevel(kLevel, progressValues(), kOverlayZ),
       vocals_(*add<Vocals>()),
@@ -88,7 +92,7 @@ Level4::Level4()
 SkeletonAnimation& Level4::addPatient() {
   addBackground(*this, "Lvl4_i-pad.png");
   addSprite("shedow.png", {.at = Vec2{465, 165}});
-  SkeletonAnimation& patient = *addCharacter(*this, "Animal", {.at = Vec2{464, 107}});
+  SkeletonAnimation& patient = *addCharacter(*this, kPatient, {.at = Vec2{464, 107}});
   patient.setSkin("Idle");
   patient.setAnimation(0, "Idle", true);
   patient.setSkin("default");
@@ -280,6 +284,7 @@ void Level4::openPotion() {
   panel_.icon(Tool::Medicine).setZ(-1);
   Level_2_Potion_Popup* popup = add<Level_2_Potion_Popup>({.z = 30000000}, static_cast<Opener&>(*this));
   potion1 = weak(popup);
+  potionPictures_.clear();
   popup->ShowPopup();
   hideSettingPanal();
 }

@@ -17,6 +17,8 @@ namespace clinic {
 class Level4 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
  public:
   static Ref<Scene> scene() { return Scene::of<Level4>("level 4"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level4();
 
  private:
@@ -77,6 +79,8 @@ class Level4 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   MedicineSpoon spoon_;
   ThornPlucker plucker_;
   Weak<Level_2_Potion_Popup> potion1;
+  /// The popup's largest pictures, until the popup opens.
+  std::vector<Ref<Texture>> potionPictures_ = Level_2_Potion_Popup::prepare();
 
   std::optional<Tool> tool_;
   bool lookingLeft_ = false;

@@ -6,6 +6,8 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kPatient{"Character_brumo", 1.5f};
+
 constexpr LevelBase::Values kLevel{.number = 5,
                                    .screenName = "VKT_phase5",
                                    .settingPanalZ = 1000000,
@@ -61,13 +63,15 @@ ProgressPopup::Values progressValues() {
 
 }  // namespace
 
+void phase5::readAhead() { kPatient.readAhead(); }
+
 phase5::phase5()
     : TreatmentLevel(kLevel, progressValues(), 10000),
       remarks_(add<Remarks>()),
       world_(add<Layer>()),
       background_(addBackground(*world_, "ph5_bg_ipad.png")),
       ambulance_(world_->addSprite("ph5_bg_ambulance.png", {.at = Vec2{810, 555}})),
-      patient_(addCharacter(*world_, "Character_brumo", {.at = Vec2{1000, 0}, .scale = 1.3f}, 1.5f)),
+      patient_(addCharacter(*world_, kPatient, {.at = Vec2{1000, 0}, .scale = 1.3f})),
       panel_(*add<Layer>({.at = CapPanel::kOut}), panelValues()),
       cap_(settingFor(Tool::Cap), panel_.layer(), [this] { lookAtPanel(); }),
       bandages_(settingFor(Tool::Plucker), *world_),

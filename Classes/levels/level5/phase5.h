@@ -16,6 +16,8 @@ namespace clinic {
 class phase5 : public TreatmentLevel {
  public:
   static Ref<Scene> scene() { return Scene::of<phase5>("level 5"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   phase5();
 
   /// Only a finger that is alone on the screen can take something. A second one is there to pinch.

@@ -5,6 +5,8 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kGirl{"Girl"};
+
 constexpr LevelBase::Values kLevel{.number = 6,
                                    .screenName = "VKT_Level_6",
                                    .settingPanalZ = 10000,
@@ -45,11 +47,13 @@ ProgressPopup::Values progressValues() {
 
 }  // namespace
 
+void Level_6::readAhead() { kGirl.readAhead(); }
+
 Level_6::Level_6()
     : TreatmentLevel(kLevel, progressValues(), 1001),
       praise_(add<Praise>({}, std::vector<std::string>{"HMM .mp3", "VERY GOD .mp3", "YES NICE .mp3"}, 1.5f)),
       background_(addBackground(*this, "level6bg.png")),
-      girl_(addCharacter(*this, "Girl", {.at = Vec2{533, 59}, .scale = 0.8f})),
+      girl_(addCharacter(*this, kGirl, {.at = Vec2{533, 59}, .scale = 0.8f})),
       panel_(*add<Layer>({.z = 2}), panelValues()),
       coldPack_(settingFor(Tool::ColdPack)),
       thorns_(settingFor(Tool::Plucker)),

@@ -13,6 +13,8 @@ namespace clinic {
 class Level_6 : public TreatmentLevel {
  public:
   static Ref<Scene> scene() { return Scene::of<Level_6>("level 6"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level_6();
 
  private:

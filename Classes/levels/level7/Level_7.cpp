@@ -6,6 +6,8 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kGirl{"Girl_Stand", 0.85f};
+
 constexpr int kDoneOpacity = 240;
 constexpr int kRingZ = 10000;
 
@@ -61,6 +63,8 @@ const Tissue::Values kTissue{
 
 }  // namespace
 
+void Level_7::readAhead() { kGirl.readAhead(); }
+
 Level_7::Level_7()
     : TreatmentLevel(kLevel, kProgress, std::nullopt),
       world_(add<Layer>({.z = 1, .anchor = Vec2{0.5f, 1}})),
@@ -71,7 +75,8 @@ Level_7::Level_7()
       ointment_(*this, panel_, *world_, *girl_, kOintment, [this] { finish(Tool::Ointment); }),
       tissue_(*this, panel_, *girl_, kTissue, {.onWiped = [this] { onNoseWiped(); }}),
       pressure_(*this, panel_.icon(Tool::BloodPressure), [this] { finish(Tool::BloodPressure); }),
-      remover_(*this, panel_.icon(Tool::GermRemover), progress_.button(), [this] { finish(Tool::GermRemover); }) {
+      remover_(*this, panel_.icon(Tool::GermRemover), progress_.button(), [this] { finish(Tool::GermRemover); }),
+      perfumePictures_(Perfume_making::prepare()) {
   playLater(1, "OH HO IT'S CHRISTMAS TODAY AND I AM IN LOT OF TROUBLE I NEED TOUR HELP.mp3", 5.89f);
   setTouchEnabled(true);
   panel_.slideIn();
@@ -84,7 +89,7 @@ SkeletonAnimation* Level_7::bringInGirl() {
   driveAmbulanceIn(*world_);
   world_->addSprite("shedow.png", {.at = Vec2{-800, 142}, .scale = 2})->run(stepOutTo({472, 142}));
 
-  SkeletonAnimation* girl = addCharacter(*world_, "Girl_Stand", {.at = Vec2{-800, 256}}, 0.85f);
+  SkeletonAnimation* girl = addCharacter(*world_, kGirl, {.at = Vec2{-800, 256}});
   girl->setAnimation(0, "Idle_EB", true);
   girl->run(stepOutTo({478, 156}));
   SkeletonSprite::create("Cap.png", *girl)->AttachBone("bch_hair_1", {0, -50})->SetOffsetScale({0.62f, 0.55f});
@@ -156,6 +161,7 @@ void Level_7::openPerfumeMaker() {
 
   perfume = make<Perfume_making>();
   addChild(perfume, {.z = 150000000});
+  perfumePictures_.clear();
   schedule(&Level_7::awaitPerfume);
 }
 

@@ -19,6 +19,8 @@ class Level_7 : public TreatmentLevel {
   enum class Tool { EyeDrops = 1, Ointment, Tissue, BloodPressure, GermRemover };
 
   static Ref<Scene> scene() { return Scene::of<Level_7>("level 7"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level_7();
 
  private:
@@ -49,6 +51,8 @@ class Level_7 : public TreatmentLevel {
   GermRemover remover_;
   /// Held from its opening until its report has been read.
   Ref<Perfume_making> perfume;
+  /// The popup's largest pictures, until the popup opens.
+  std::vector<Ref<Texture>> perfumePictures_;
 };
 
 }  // namespace clinic

@@ -6,6 +6,8 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kPatient{"Boy"};
+
 constexpr int kRingZ = 100000000;
 constexpr int kCarriedZ = 3000000;
 constexpr int kIconZ = 3;
@@ -66,6 +68,8 @@ std::vector<Expressions::Row> expressionRows() {
 
 }  // namespace
 
+void Level_8::readAhead() { kPatient.readAhead(); }
+
 Level_8::Level_8()
     : TreatmentLevel(kLevel, progressValues(), std::nullopt),
       world_(*add<Layer>({.z = 1, .anchor = Vec2{0.5f, 1}})),
@@ -89,7 +93,7 @@ Level_8::Level_8()
 SkeletonAnimation& Level_8::addPatient() {
   addBackground(world_, "level_7_bg.png");
   world_.addSprite("shedow.png", {.at = Vec2{-400, 66}})->run(stepOutTo({484, 89}));
-  SkeletonAnimation& patient = *addCharacter(world_, "Boy", {.at = Vec2{-800, 256}});
+  SkeletonAnimation& patient = *addCharacter(world_, kPatient, {.at = Vec2{-800, 256}});
   patient.setAnimation(0, "Ideal_EB", true);
   patient.run(stepOutTo({478, 70}));
   return patient;
@@ -228,6 +232,7 @@ void Level_8::openPotion() {
   game.isPopupTouch = true;
   Level_2_Potion_Popup* popup = add<Level_2_Potion_Popup>({.z = 30000000}, static_cast<Opener&>(*this));
   potion2 = weak(popup);
+  potionPictures_.clear();
   popup->ShowPopup();
 }
 

@@ -16,6 +16,8 @@ namespace clinic {
 class Level_8 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
  public:
   static Ref<Scene> scene() { return Scene::of<Level_8>("level 8"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level_8();
 
  private:
@@ -65,6 +67,8 @@ class Level_8 : public TreatmentLevel, private Level_2_Potion_Popup::Opener {
   GarbagePicker picker_;
   MedicineSpoon spoon_;
   Weak<Level_2_Potion_Popup> potion2;
+  /// The popup's largest pictures, until the popup opens.
+  std::vector<Ref<Texture>> potionPictures_ = Level_2_Potion_Popup::prepare();
 
   std::optional<Tool> tool_;
   Popup popup_ = Popup::None;

@@ -5,11 +5,13 @@
 namespace clinic {
 namespace {
 
+constexpr Rig kBrumo{"Character_brumo"};
+
 constexpr std::array<ShadowRow::Values, 4> kRows{{
-    {"Girl_Stand", 0.2f, {89, 895}, {89, 812}, {71, 823}},
-    {"Animal", 0.22f, {89, 643}, {89, 561}, {71, 568}},
-    {"Granny", 0.22f, {89, 379}, {89, 302}, {71, 312}},
-    {"Kevi", 0.2f, {89, 126}, {89, 43}, {71, 50}},
+    {{"Girl_Stand"}, 0.2f, {89, 895}, {89, 812}, {71, 823}},
+    {{"Animal"}, 0.22f, {89, 643}, {89, 561}, {71, 568}},
+    {{"Granny"}, 0.22f, {89, 379}, {89, 302}, {71, 312}},
+    {{"Kevi"}, 0.2f, {89, 126}, {89, 43}, {71, 50}},
 }};
 
 constexpr std::array<Vec2, 12> kHomes{{{278, 546},
@@ -54,6 +56,11 @@ std::string shelvedPicture(int number) { return fmt::format("level_9_main_object
 
 }  // namespace
 
+void Level_9::readAhead() {
+  kBrumo.readAhead();
+  for (const ShadowRow::Values& row : kRows) row.character.readAhead();
+}
+
 Level_9::Level_9()
     : LevelBase({.number = 9, .screenName = "VKT_Level_9", .settingPanalZ = 100000, .burstZ = 1000, .snowZ = 1500000}),
       draws_(kHomes.size(), 2 * kRows.size()) {
@@ -70,7 +77,7 @@ Level_9::Level_9()
 }
 
 void Level_9::set_charetr() {
-  brumo_ = addCharacter(*this, "Character_brumo", {.at = Vec2{600, 249}, .scale = 1.3f});
+  brumo_ = addCharacter(*this, kBrumo, {.at = Vec2{600, 249}, .scale = 1.3f});
   add<Expressions>({}, *brumo_, Expressions::brumoRows())->start();
 }
 

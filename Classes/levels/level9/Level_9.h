@@ -9,6 +9,8 @@ namespace clinic {
 class Level_9 : public LevelBase {
  public:
   static Ref<Scene> scene() { return Scene::of<Level_9>("level 9"); }
+  /// Starts reading its characters, for a screen that is about to open it.
+  static void readAhead();
   Level_9();
 
  private:

@@ -6,10 +6,9 @@
 namespace clinic {
 
 ShadowRow::ShadowRow(const Values& values, Draws& draws) : draws_(draws) {
-  const std::string rig = values.character;
   Sprite* panel = addSprite("level_9_Character-panel.png", {.at = values.panelPlace});
-  character_ = panel->add<SkeletonAnimation>({.at = Vec2{85, 30}, .scale = values.characterScale}, rig + ".json",
-                                             rig + ".atlas");
+  character_ = panel->add<SkeletonAnimation>({.at = Vec2{85, 30}, .scale = values.characterScale},
+                                             values.character.json(), values.character.atlas());
 
   Sprite* base = addSprite("level_9_part.png", {.at = values.basePlace});
   tick_ = base->addSprite("level_9_tikmark.png", {.at = Vec2{60, 52}, .visible = false});

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "helpers/Draws.h"
+#include "helpers/Rig.h"
 
 namespace clinic {
 
 class ShadowRow : public Node {
  public:
   struct Values {
-    const char* character;
+    Rig character;
     float characterScale;
     Vec2 panelPlace;
     Vec2 basePlace;
