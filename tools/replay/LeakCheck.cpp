@@ -4,15 +4,16 @@
 // At exit the leak check stops every thread and reads each one's thread-local storage for pointers. Now and then,
 // on a busy machine, reading that of a thread that has just ended crashes the checker itself ("Tracer caught signal
 // 11"), with no fault in the game. The game keeps nothing on the heap that only a thread-local variable points to,
-// so the check leaves thread-local storage out: that can only add reports, never hide a leak. The one report it
-// adds is the loader's list of the libraries it opened, which the loader keeps for as long as the process lives; it
-// is let through by the name of the loader's function alone.
+// so the check leaves thread-local storage out: that can only add reports, never hide a leak. The reports it adds
+// are the loader's own, let through by the names of the loader's functions alone: its list of the libraries it
+// opened, which it keeps for as long as the process lives, and the message of a library that the GL driver failed to
+// open, which it keeps in the thread's storage for the next call to ask for it.
 
 extern "C" {
 
 __attribute__((visibility("default"), used)) const char* __lsan_default_options() { return "use_tls=0"; }
 
 __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-  return "leak:add_to_global_resize\n";
+  return "leak:add_to_global_resize\nleak:_dlerror_run\nleak:_dl_exception_create\n";
 }
 }
