@@ -158,23 +158,40 @@ TEST_F(Level3, AShakyFingerGetsThroughTheMazeButAWallStopsTheHook) {
   EXPECT_EQ(toolsDone(), 1u);
 }
 
-TEST_F(Level3, TheTracingHandWaitsASecondHiddenAfterEachRelease) {
+Sprite& mazeHand(const Child& child) {
+  const Node* maze = child.all("level3_bg_up.png").at(0)->parent();
+  for (Sprite* hand : child.all("Indication_Hand.png")) {
+    if (hand->parent() == maze) return *hand;
+  }
+  throw std::logic_error("The maze has no hand");
+}
+
+TEST(Level3Maze, TheTracingHandWaitsItsFirstSecondHidden) {
+  Child child{3};
+  child.wait(0.95f);
+  EXPECT_FALSE(mazeHand(child).isVisible());
+  child.wait(0.1f);
+  EXPECT_TRUE(mazeHand(child).isVisible());
+}
+
+TEST_F(Level3, OnEachReleaseTheTracingHandShowsAtOnceAndWaitsASecondBeforeItTraces) {
   openMaze(child);
-  const Node* maze = child.find("level3_bg_up.png").parent();
-  const auto handShows = [&] {
-    return std::ranges::any_of(child.allSeen("Indication_Hand.png"),
-                               [&](const Sprite* hand) { return hand->parent() == maze; });
-  };
+  const Sprite& hand = mazeHand(child);
+  const Vec2 start{546, 136};
   for (int release = 0; release < 2; ++release) {
     const Vec2 entrance = child.placeOf(kHook);
     child.press(entrance);
     child.dragTo(entrance - Vec2{0, 90}, 0.2f);
-    EXPECT_FALSE(handShows());
+    EXPECT_FALSE(hand.isVisible());
     child.up();
+    EXPECT_TRUE(hand.isVisible()) << release;
+    EXPECT_EQ(hand.position(), start) << release;
     child.wait(0.95f);
-    EXPECT_FALSE(handShows()) << release;
-    child.wait(0.1f);
-    EXPECT_TRUE(handShows()) << release;
+    EXPECT_EQ(hand.position(), start) << release;
+    // Its way begins where it waits.
+    child.wait(0.5f);
+    EXPECT_TRUE(hand.isVisible()) << release;
+    EXPECT_NE(hand.position(), start) << release;
     child.waitForTouch();
   }
 }

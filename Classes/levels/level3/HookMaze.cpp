@@ -94,7 +94,7 @@ void HookMaze::release() {
     state_ = State::AtEntrance;
     hook_->run(moveTo(0.2f, kEntrance));
     ward_.blockTouch(1);
-    showTheWay();
+    showTheWay(true);
   }
 }
 
@@ -121,12 +121,12 @@ void HookMaze::open() {
   ward_.playLater(0.1f, "pop up close.mp3", 0.39f);
 }
 
-void HookMaze::showTheWay() {
+void HookMaze::showTheWay(bool waitsInSight) {
   std::vector<Action> way;
   for (const Vec2 corner : kWay) way.push_back(moveTo(0.3f, corner));
   hand_->stopActions();
   hand_->setOpacity(255);
-  hand_->hide();
+  hand_->setVisible(waitsInSight);
   hand_->run(forever(delay(1), appear(), sequence(way), fadeTo(0.3f, 0), place(kWay.front()), fadeTo(0.3f, 255)));
 }
 

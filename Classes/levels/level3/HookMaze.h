@@ -29,7 +29,8 @@ class HookMaze {
   bool isOpen() const { return state_ != State::Resting && state_ != State::Carried; }
   void carry(Vec2 touch);
   void open();
-  void showTheWay();
+  /// The hand waits a second before each trace: hidden when the maze starts, in sight where it stands on a release.
+  void showTheWay(bool waitsInSight = false);
   void lead(Vec2 touch);
   bool isInCorridor() const;
   void warnOfWall();
