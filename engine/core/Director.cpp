@@ -60,6 +60,7 @@ Director::~Director() {
 }
 
 void Director::update(float seconds) {
+  textures_.reportFailures();
   input_.dispatch([this] { return isChangingScene() ? nullptr : running_.get(); });
   if (!paused_) {
     actions_.advance(seconds);
@@ -145,6 +146,7 @@ Vec2 Director::toWindow(Vec2 pixel) const {
 
 void Director::restoreGraphics() {
   renderer_.forgetContext();
+  textures_.decodeAgain();
   post("event_come_to_foreground");
 }
 

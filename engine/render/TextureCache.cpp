@@ -7,10 +7,13 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "core/Log.h"
+#include "core/ReadingHook.h"
 #include "core/Services.h"
 #include "storage/Files.h"
 
@@ -31,17 +34,25 @@ std::optional<T> readPng(const std::string& file, std::optional<T> (*decode)(std
 struct Decoded {
   std::optional<Image> image;
   Coverage coverage;
+  /// Why there is no image.
+  const char* failure = nullptr;
 };
 
-/// Uses none of the engine's services, so any thread may run it.
-Decoded decode(const std::filesystem::path& path) {
-  std::optional<Image> image = Image::fromPng(readFile(path).value_or(""));
-  if (!image) return {};
-  Coverage coverage = Coverage::of(*image);
-  // A veil of one colour needs no more than one pixel.
-  const Color first = image->pixels.front();
-  if (std::ranges::all_of(image->pixels, [first](Color pixel) { return pixel == first; })) image = Image(1, 1, first);
-  return {std::move(image), std::move(coverage)};
+/// Uses none of the engine's services, so any thread may run it. A picture that can't be decoded for any reason, be
+/// it its bytes or the memory that its pixels need, is one that failed.
+Decoded decode(const std::filesystem::path& path) noexcept {
+  try {
+    callReadingHook(path.filename());
+    std::optional<Image> image = Image::fromPng(readFile(path).value_or(""));
+    if (!image) return {.failure = "damaged picture"};
+    Coverage coverage = Coverage::of(*image);
+    // A veil of one colour needs no more than one pixel.
+    const Color first = image->pixels.front();
+    if (std::ranges::all_of(image->pixels, [first](Color pixel) { return pixel == first; })) image = Image(1, 1, first);
+    return {std::move(image), std::move(coverage)};
+  } catch (...) {
+    return {.failure = "decoding failed"};
+  }
 }
 
 }  // namespace
@@ -51,18 +62,42 @@ class Decoding {
  public:
   explicit Decoding(std::filesystem::path path) : path_(std::move(path)), result_(promise_.get_future()) {}
 
-  void run() {
-    if (!hasBegun_.exchange(true)) promise_.set_value(decode(path_));
+  void run() noexcept {
+    State waiting = State::Waiting;
+    if (!state_.compare_exchange_strong(waiting, State::Running)) return;
+    Decoded decoded = decode(path_);
+    // Before the value, so that whoever has the value sees how it ended.
+    failure_ = decoded.failure;
+    state_ = decoded.image ? State::Decoded : State::Failed;
+    promise_.set_value(std::move(decoded));
   }
   /// Decodes it here, unless another thread has begun, and then waits for that one.
   Decoded take() {
     run();
     return result_.get();
   }
+  /// The same, but leaves the result to be taken.
+  void finish() {
+    if (hasEnded()) return;
+    run();
+    result_.wait();
+  }
+  /// Nobody wants the pixels of a texture that has gone.
+  void abandon() {
+    State waiting = State::Waiting;
+    state_.compare_exchange_strong(waiting, State::Abandoned);
+  }
+
+  bool hasEnded() const { return state_ >= State::Decoded; }
+  /// Null unless it has failed.
+  const char* failure() const { return state_ == State::Failed ? failure_ : nullptr; }
 
  private:
+  enum class State { Waiting, Running, Decoded, Failed, Abandoned };
+
   std::filesystem::path path_;
-  std::atomic<bool> hasBegun_ = false;
+  std::atomic<State> state_ = State::Waiting;
+  const char* failure_ = nullptr;
   std::promise<Decoded> promise_;
   std::future<Decoded> result_;
 };
@@ -72,7 +107,12 @@ class DecodingThreads {
  public:
   DecodingThreads() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostThreads);
-    for (unsigned thread = 0; thread < count; ++thread) threads_.emplace_back([this] { work(); });
+    try {
+      for (unsigned thread = 0; thread < count; ++thread) threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error& error) {
+      // Those that could be started do the work, or else the game's thread does it as it draws.
+      logInfo("Pictures are decoded on {} threads of {}: {}", threads_.size(), count, error.what());
+    }
   }
 
   ~DecodingThreads() {
@@ -86,6 +126,7 @@ class DecodingThreads {
 
   std::shared_ptr<Decoding> decode(std::filesystem::path path) {
     auto decoding = std::make_shared<Decoding>(std::move(path));
+    if (threads_.empty()) return decoding;
     {
       const std::scoped_lock lock(mutex_);
       waiting_.push_back(decoding);
@@ -105,8 +146,7 @@ class DecodingThreads {
         decoding = std::move(waiting_.front());
         waiting_.pop_front();
       }
-      // Nobody wants the pixels of a texture that has gone.
-      if (decoding.use_count() > 1) decoding->run();
+      decoding->run();
     }
   }
 
@@ -122,18 +162,30 @@ class FileTexture : public Texture {
  public:
   FileTexture(std::string file, Size size)
       : Texture(size), file_(std::move(file)), path_(files().findAsset(file_).value_or("")) {}
+  ~FileTexture() override {
+    if (ahead_) ahead_->abandon();
+  }
+  FileTexture(const FileTexture&) = delete;
+  FileTexture& operator=(const FileTexture&) = delete;
 
+  const std::string& file() const { return file_; }
   float pixelCount() const { return size().width * size().height; }
 
-  void decodeAhead(DecodingThreads& threads) {
-    if (!std::exchange(wasAskedFor_, true)) ahead_ = threads.decode(path_);
+  /// Null if its pixels were asked for before.
+  std::shared_ptr<Decoding> decodeAhead(DecodingThreads& threads) {
+    if (std::exchange(wasAskedFor_, true)) return nullptr;
+    return ahead_ = threads.decode(path_);
+  }
+  /// The GPU has lost the pixels, which will be asked for again.
+  void forgetUpload() {
+    if (!ahead_) wasAskedFor_ = false;
   }
 
  private:
   void upload() override {
     wasAskedFor_ = true;
     Decoded decoded = ahead_ ? std::exchange(ahead_, nullptr)->take() : decode(path_);
-    if (!decoded.image) reportMissing(file_, "damaged picture");
+    if (!decoded.image) reportMissing(file_, decoded.failure);
     uploadImage(std::move(decoded.image).value_or(Image(1, 1)), std::move(decoded.coverage));
   }
 
@@ -171,14 +223,42 @@ void TextureCache::decodeAhead() {
   }
   // The largest take longest, so they go first: the frame waits for the last to end.
   std::ranges::stable_sort(inUse, std::greater(), [](const FileTexture* texture) { return texture->pixelCount(); });
-  for (FileTexture* texture : inUse) texture->decodeAhead(threads());
+  for (FileTexture* texture : inUse) decodeAhead(*texture);
+}
+
+void TextureCache::decodeAgain() {
+  for (const auto& [file, texture] : textures_) {
+    if (texture) texture->forgetUpload();
+  }
+  hasNewTextures_ = true;
+  decodeAhead();
+}
+
+void TextureCache::reportFailures() {
+  std::erase_if(underWay_, [](const auto& entry) {
+    const std::shared_ptr<Decoding> decoding = entry.second.lock();
+    if (const char* failure = decoding ? decoding->failure() : nullptr) reportMissing(entry.first, failure);
+    return !decoding || decoding->hasEnded();
+  });
+}
+
+void TextureCache::finishDecoding() {
+  for (const auto& [file, weak] : underWay_) {
+    if (const std::shared_ptr<Decoding> decoding = weak.lock()) decoding->finish();
+  }
+}
+
+void TextureCache::decodeAhead(FileTexture& texture) {
+  if (std::shared_ptr<Decoding> decoding = texture.decodeAhead(threads())) {
+    underWay_.emplace_back(texture.file(), std::move(decoding));
+  }
 }
 
 Ref<Texture> TextureCache::prepare(const std::string& file) {
   if (!files().hasAsset(file)) return nullptr;
   load(file);
   const Ref<FileTexture>& texture = textures_.at(file);
-  if (texture) texture->decodeAhead(threads());
+  if (texture) decodeAhead(*texture);
   return texture;
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Ref.h"
 #include "render/Texture.h"
@@ -12,6 +14,7 @@
 namespace engine {
 
 class FileTexture;
+class Decoding;
 class DecodingThreads;
 
 class TextureCache {
@@ -34,14 +37,24 @@ class TextureCache {
   /// For a picture that many scenes show: it is prepared now, and its texture stays when the scene changes, so that
   /// it is decoded once.
   void keep(const std::string& file);
+  /// The GL context has gone, and the pixels with it: the pictures in use start decoding ahead again now, as at an
+  /// opening.
+  void decodeAgain();
+  /// Reports each picture whose decoding ahead has failed since the last call.
+  void reportFailures();
+  /// Waits until every picture that is being decoded ahead is ready, for a game on a clock of its own: what it reports
+  /// then comes at the same frame in every run.
+  void finishDecoding();
   /// Textures in use stay with their users, but every file will be read anew.
   void clear() { textures_.clear(); }
   void dropUnused();
 
  private:
   DecodingThreads& threads();
+  void decodeAhead(FileTexture& texture);
 
   std::map<std::string, Ref<FileTexture>> textures_;
+  std::vector<std::pair<std::string, std::weak_ptr<Decoding>>> underWay_;
   std::set<std::string> kept_;
   std::unique_ptr<DecodingThreads> threads_;
   bool hasNewTextures_ = false;

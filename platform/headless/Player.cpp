@@ -64,6 +64,7 @@ void Player::note(const std::string& kind, const std::string& name) {
 }
 
 void Player::step() {
+  if (options_.waitsForDecoding) textures().finishDecoding();
   ++frame_;
   const auto update = [] { director().update(1.f / kFramesPerSecond); };
   aroundUpdate ? aroundUpdate(update) : update();

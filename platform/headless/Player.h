@@ -32,6 +32,9 @@ class Player {
     /// Silent and offline unless these are given.
     Ref<Mixer> mixer = make<Mixer>();
     Ref<HttpClient> http = make<HttpClient>();
+    /// Each frame first waits for the pictures that are being decoded ahead, so that a failure is reported at the same
+    /// frame in every run. Only a benchmark leaves them to run alongside the frames, as they do on a phone.
+    bool waitsForDecoding = true;
     /// Hears of each event as it happens, in place of `events()`.
     std::function<void(const Event&)> onEvent;
   };

@@ -3,6 +3,7 @@
 #include "headless/CheckingMixer.h"
 #include "playthroughs/Playthroughs.h"
 #include "screens/LanguageSelection.h"
+#include "support/Readings.h"
 #include "support/Scratch.h"
 
 namespace clinic {
@@ -109,6 +110,46 @@ TEST_P(Playing, ALevelEndsAlthoughNothingCanBeSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedFiles, Playing, testing::Range(1, kLevelCount + 1));
+
+// The title's characters are read ahead on a thread of their own, its background and the potion kitchen decoded ahead
+// on the decoding threads, and level 2's background where it is first drawn.
+TEST(DamagedFiles, AFileWhoseReadingThrowsOnAnyThreadIsReportedOnceAndTheGameGoesOn) {
+  const Readings readings(
+      {"Character_brumo.json", "Main_Screen_Bg.png", "Level_2_background_Mixing_Game.png", "Level_2_i-pad.png"});
+  const auto reportedOnce = [](const Child& child, const LogBook& log) {
+    for (const std::string& name : child.missing()) EXPECT_EQ(log.linesWith('"' + name + '"'), 1) << name;
+  };
+  {
+    const LogBook log;
+    Child child(Player::Options{});
+    child.waitForScene("title");
+    child.wait(0.1f);
+    EXPECT_THAT(child.missing(), testing::IsSupersetOf({"Character_brumo.json", "Main_Screen_Bg.png"}));
+    child.screenshot();
+    child.wait(6);
+    child.tapAt(child.placeOf("Main_Screen_play.png"));
+    child.waitForScene("map");
+    reportedOnce(child, log);
+  }
+  {
+    const LogBook log;
+    Child child(2);
+    child.wait(0.1f);
+    EXPECT_THAT(child.missing(), testing::ElementsAre("Level_2_background_Mixing_Game.png"));
+    child.screenshot();
+    playLevel2(child);
+    EXPECT_THAT(child.missing(), testing::ElementsAre("Level_2_background_Mixing_Game.png", "Level_2_i-pad.png"));
+    reportedOnce(child, log);
+  }
+}
+
+TEST(DamagedFiles, ACharacterReadAheadIsReadOnceAndNotOnTheGameThread) {
+  const Readings readings;
+  Child child(Player::Options{});
+  child.waitForScene("title");
+  EXPECT_EQ(readings.begun().count("Character_brumo.json"), 1);
+  EXPECT_EQ(readings.begunOnTheGameThread().count("Character_brumo.json"), 0);
+}
 
 TEST(DamagedFiles, SettingsOfAnyTypeOrSizeLetTheGameStart) {
   const ScratchFolder data;

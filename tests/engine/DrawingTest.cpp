@@ -1,4 +1,5 @@
 #include "support/Matchers.h"
+#include "support/Readings.h"
 
 namespace clinic {
 namespace {
@@ -187,6 +188,22 @@ TEST(LostContext, EveryKindOfTextureComesBack) {
   child.screenshot();
   outlived.reset();
   EXPECT_TRUE(child.screenshot().pixels == before.pixels);
+}
+
+TEST(LostContext, ThePicturesInUseAreDecodedAgainAheadOfTheFirstFrameAndEachOnce) {
+  Readings readings;
+  Child child(1);
+  child.wait(3);
+  const Image before = child.screenshot();
+  readings.forget();
+
+  child.loseContext();
+  textures().finishDecoding();
+  const std::multiset<std::string> ahead = readings.begun();
+  EXPECT_THAT(ahead, testing::Contains("Level_1_i-pad.png"));
+  EXPECT_TRUE(child.screenshot().pixels == before.pixels);
+  EXPECT_EQ(readings.begun(), ahead);
+  EXPECT_EQ(std::set(ahead.begin(), ahead.end()).size(), ahead.size());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 """The replay tool, through its command line. REPLAY names the built program, and CLINIC_ASSETS its assets."""
 
 import os
+import struct
 import subprocess
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 from PIL import Image
@@ -79,6 +81,28 @@ class ReplayTest(unittest.TestCase):
                 "1.00 missing MAIN  SCREEN MUSIC.mp3",
             ],
         )
+
+    def test_a_picture_that_fails_to_decode_ahead_is_reported_while_its_screen_is_open(self):
+        assets = self.folder / "assets"
+        assets.mkdir()
+        for file in Path(os.environ["CLINIC_ASSETS"]).iterdir():
+            (assets / file.name).symlink_to(file)
+
+        # The potion kitchen, which level 2 decodes ahead, keeps its header, but its pixels are one empty row under
+        # checksums that hold.
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        name = "Level_2_background_Mixing_Game.png"
+        header = (assets / name).read_bytes()[8:33]
+        (assets / name).unlink()
+        (assets / name).write_bytes(b"\x89PNG\r\n\x1a\n" + header + chunk(b"IDAT", zlib.compress(b"\0")) + chunk(b"IEND", b""))
+
+        run = replay("wait 2\n", "--start", "2", "--assets", assets, "-")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        missing = [line.split() for line in run.stdout.splitlines() if " missing " in line]
+        self.assertEqual([words[2] for words in missing], [name])
+        self.assertLess(float(missing[0][0]), 0.1)
 
     def test_a_bad_line_gives_its_number_and_status_2(self):
         for line in ["jump", "tap 1", "tap 1 2 3", "tap 1 x", "wait -1", "wait nan", "down 1 2 0.5", "move 1 2 1", "shot"]:
