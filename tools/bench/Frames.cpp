@@ -9,6 +9,8 @@ namespace {
 constexpr int kDrawEvery = 3;
 constexpr int kFloorEvery = 60;
 constexpr int kOpeningFrames = 60;
+/// A popup has grown by then, and most stay longer.
+constexpr std::size_t kBackAfter = 45;
 
 /// Each popup is known by a picture that only it has.
 constexpr std::pair<const char*, const char*> kPopups[] = {
@@ -47,12 +49,19 @@ void Frames::time(const std::function<void()>& update) {
   const bool isFirstFrame = row.updates.empty();
   row.updates.push_back(updateTime);
   if (isFirstFrame) openingEnds_ = frame_ + kOpeningFrames;
-  if (++frame_ % kDrawEvery != 0 && frame_ > openingEnds_) return;
+  const bool isBack = !row.back && row.updates.size() >= kBackAfter && !director().isChangingScene();
+  if (++frame_ % kDrawEvery != 0 && frame_ > openingEnds_ && !isBack) return;
 
+  // As a phone does on most returns from the background.
+  if (isBack) child_.loseContext();
   const double frameTime = updateTime + millisecondsOf([] {
                              director().draw();
                              glFinish();
                            });
+  if (isBack) {
+    row.back = frameTime;
+    return;
+  }
   if (isFirstFrame) {
     row.opening = firstFrame_ = frameTime;
   } else if (row.updates.size() < kOpeningFrames) {

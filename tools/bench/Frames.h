@@ -28,6 +28,8 @@ class Frames {
     std::vector<double> drawCalls;
     /// The frame that builds it, plus the slowest of those that first show it.
     double opening = 0;
+    /// The first frame after the GL context was lost, once it has shown for a while; none if it never did.
+    std::optional<double> back;
   };
 
   /// Takes over the child's frames.

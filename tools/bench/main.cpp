@@ -71,6 +71,20 @@ void timeWholeGame(Child& child) {
                percentile(row.drawCalls, 0.5));
   }
   fmt::print("{:<20}{:8.2f}\n\n", "floor", frames.floor());
+
+  double worstBack = 0;
+  std::string unmeasured;
+  for (const Frames::Row& row : frames.rows()) {
+    if (row.back) {
+      worstBack = std::max(worstBack, *row.back);
+    } else {
+      unmeasured += fmt::format("; {}", row.name);
+    }
+  }
+  report("back from the background, first frame, ms", worstBack, kSlowestOpening);
+  if (!unmeasured.empty())
+    fmt::print("{:<46}{}\n", "not shown long enough to go to the background", unmeasured.substr(2));
+  fmt::print("\n");
 }
 
 void measureMemory(Child& child) {
@@ -174,7 +188,7 @@ void timePainting() {
 int main() try {
   setLogSink([](const std::string&) {});
   measureMonkeys();
-  Child child(Player::Options{});
+  Child child({.waitsForDecoding = false});
   timeWholeGame(child);
   measureMemory(child);
   timePainting();
