@@ -5,6 +5,8 @@ from pathlib import Path
 
 from PIL import Image
 
+from . import png
+
 SMALL = 4  # The small page is this many times smaller.
 PADDING = 3 * SMALL  # Keeps neighbours apart on the small page too.
 
@@ -31,6 +33,6 @@ def write(folder: Path, name: str, regions: dict[str, Image.Image]):
         image = regions[region]
         page.paste(image, (x, y))
         lines += [region, f"  xy: {x}, {y}", f"  size: {image.width}, {image.height}"]
-    page.save(folder / f"{name}.png")
-    page.reduce(SMALL).save(folder / f"{name}_small.png")
+    (folder / f"{name}.png").write_bytes(png.encode(page))
+    (folder / f"{name}_small.png").write_bytes(png.encode(page.reduce(SMALL)))
     (folder / f"{name}.atlas").write_text("\n".join(lines) + "\n")

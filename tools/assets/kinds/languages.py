@@ -4,6 +4,7 @@ import plistlib
 import tomllib
 from pathlib import Path
 
+from .. import png
 from ..job import BrokenSource, Job, command, read_source
 
 FLAGS = Path("/usr/share/iso-flags-svg/country-4x3")
@@ -21,7 +22,7 @@ def write_list(folder: Path, languages: list[tuple[str, str, str]]):
 
 
 def draw_flag(folder: Path, flag: Path, name: str):
-    command("rsvg-convert", "--width", FLAG_WIDTH, "--height", FLAG_HEIGHT, "--output", folder / name, flag)
+    (folder / name).write_bytes(png.unfiltered(command("rsvg-convert", "--width", FLAG_WIDTH, "--height", FLAG_HEIGHT, flag)))
 
 
 def jobs(sources: Path):
@@ -34,4 +35,4 @@ def jobs(sources: Path):
         flag, name = FLAGS / f"{country}.svg", f"FlagNo_{number}.png"
         if not flag.exists():
             raise BrokenSource(source, f"{code}: there is no flag {flag}")
-        yield Job(source, [name], draw_flag, (flag, name), [flag, Path(__file__)])
+        yield Job(source, [name], draw_flag, (flag, name), [flag, Path(__file__), Path(png.__file__)])

@@ -3,7 +3,7 @@
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-from .. import svg
+from .. import png, svg
 from ..job import BrokenSource, Job, read_source
 
 
@@ -30,7 +30,7 @@ def cut(folder: Path, source: Path, palette: Path):
     sheet = svg.load(source, palette)
     for picture in pictures_of(sheet):
         for name, time in frames_of(picture):
-            (folder / name).write_bytes(svg.render(svg.at_time(alone(sheet, picture), time)))
+            (folder / name).write_bytes(png.unfiltered(svg.render(svg.at_time(alone(sheet, picture), time))))
 
 
 def jobs(sources: Path):
@@ -40,4 +40,4 @@ def jobs(sources: Path):
         names = [name for picture in pictures_of(sheet) for name, _ in frames_of(picture)]
         if not names:
             raise BrokenSource(source, "no element has a data-picture attribute")
-        yield Job(source, names, cut, (source, palette), [source, palette, Path(__file__), Path(svg.__file__)])
+        yield Job(source, names, cut, (source, palette), [source, palette, Path(__file__), Path(svg.__file__), Path(png.__file__)])

@@ -9,7 +9,7 @@ from pathlib import Path
 
 from PIL import Image
 
-from .. import atlas, motion, svg
+from .. import atlas, motion, png, svg
 from ..job import Job, SourceError, read_source
 
 PIXELS_PER_UNIT = 1.25  # Enough for a rig shown at about its own size; a rig can ask for more.
@@ -114,7 +114,7 @@ def build(folder: Path, source: Path, shared_motions: Path, palette: Path):
 
 def jobs(sources: Path):
     palette, shared_motions = sources / "palette.svg", sources / "characters" / "motions.toml"
-    code = [Path(__file__), *(Path(module.__file__) for module in (atlas, motion, svg))]
+    code = [Path(__file__), *(Path(module.__file__) for module in (atlas, motion, png, svg))]
     for source in sorted((sources / "characters").glob("*.svg")):
         rig = source.with_suffix(".toml")
         for table in (rig, shared_motions):
