@@ -75,6 +75,7 @@ void Renderer::forgetContext() {
 
 void Renderer::beginFrame(Size pixels, Size window) {
   drawCalls_ = 0;
+  ++frameNumber_;
   begin(pixels, window, false, kBlack);
 }
 

@@ -34,6 +34,8 @@ class Renderer {
 
   /// Draw calls since the frame began.
   int drawCalls() const { return drawCalls_; }
+  /// Of the frame being drawn, or last drawn; textures drawn into are not frames.
+  unsigned frameNumber() const { return frameNumber_; }
 
   /// GL names belong to the context that made them. This number changes when that context is gone.
   unsigned contextNumber() const { return contextNumber_; }
@@ -52,6 +54,7 @@ class Renderer {
   void drawBatch();
 
   unsigned contextNumber_ = 1;
+  unsigned frameNumber_ = 0;
   unsigned program_ = 0;
   Size pixels_;
   Rect window_;

@@ -44,6 +44,7 @@ unsigned Texture::bind() {
     stale_ = true;
   }
   glBindTexture(GL_TEXTURE_2D, name_);
+  frame_ = renderer().frameNumber();
   if (std::exchange(stale_, false)) {
     changed_ = false;
     setFilter(aliased_ ? GL_NEAREST : GL_LINEAR);
@@ -55,6 +56,8 @@ unsigned Texture::bind() {
   }
   return name_;
 }
+
+bool Texture::isInLastFrame() const { return frame_ != 0 && frame_ == renderer().frameNumber(); }
 
 const Coverage& Texture::coverage() {
   if (stale_ || changed_) bind();

@@ -26,6 +26,8 @@ class Texture {
   unsigned bind();
   /// Uploads the pixels if need be, since it is found from them.
   const Coverage& coverage();
+  /// Whether the frame being drawn, or the last one, has drawn it.
+  bool isInLastFrame() const;
 
  protected:
   explicit Texture(Size size) : size_(size), coverage_(Coverage::unknown(size)) {}
@@ -54,6 +56,7 @@ class Texture {
   bool changed_ = false;
   unsigned name_ = 0;
   unsigned context_ = 0;
+  unsigned frame_ = 0;
 };
 
 /// Keeps its pixels in memory.

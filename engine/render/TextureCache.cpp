@@ -227,11 +227,18 @@ void TextureCache::decodeAhead() {
 }
 
 void TextureCache::decodeAgain() {
+  std::vector<FileTexture*> wanted;
   for (const auto& [file, texture] : textures_) {
-    if (texture) texture->forgetUpload();
+    if (!texture) continue;
+    texture->forgetUpload();
+    if (texture.use_count() > 1 || kept_.contains(file)) wanted.push_back(texture.get());
   }
-  hasNewTextures_ = true;
-  decodeAhead();
+  // The next frame shows what the last one did, so that goes first; the popups yet to open and the kept pictures
+  // follow.
+  std::ranges::stable_sort(wanted, std::greater(), [](const FileTexture* texture) {
+    return std::pair(texture->isInLastFrame(), texture->pixelCount());
+  });
+  for (FileTexture* texture : wanted) decodeAhead(*texture);
 }
 
 void TextureCache::reportFailures() {
