@@ -6,6 +6,8 @@ namespace {
 constexpr Rect kWindow = Rect::at({}, My_ScreenSize);
 /// The buttons that leave a level lie above this line.
 constexpr float kButtonRow = 920;
+/// Often enough to upload, decode ahead and restore whatever a screen shows.
+constexpr long kDrawEvery = 3;
 
 Rect boxInWindow(const Sprite& sprite) { return sprite.toWorldTransform().bounds(Rect::at({}, sprite.size())); }
 
@@ -22,6 +24,13 @@ void findThings(Node& node, std::vector<const Sprite*>& things) {
 bool isHint(const Sprite* sprite) { return sprite->picture().find("Indication") != std::string::npos; }
 
 }  // namespace
+
+Monkey::Monkey(Player& player, std::uint32_t seed) : player_(player), random_(seed) {
+  player_.aroundUpdate = [this](const std::function<void()>& update) {
+    update();
+    if (++frames_ % kDrawEvery == 0) player_.draw();
+  };
+}
 
 void Monkey::play(long events) {
   for (; events > 0; --events) {
@@ -72,6 +81,8 @@ void Monkey::mishap() {
     player_.background();
     player_.wait(between(0, 0.2f));
     player_.foreground();
+    // As a phone does on most returns.
+    if (chance(0.7f)) player_.loseContext();
   } else {
     if (draw > 0.97f) player_.loseContext();
     player_.draw();

@@ -1,5 +1,5 @@
 // A small child's hands: taps, drags and scrubbing aimed mostly at things on the screen, with second fingers, back
-// keys, trips to the background and lost GL contexts in between.
+// keys, trips to the background and lost GL contexts in between. It draws as it plays, every few frames.
 #pragma once
 
 #include "headless/Player.h"
@@ -8,7 +8,14 @@ namespace clinic {
 
 class Monkey {
  public:
-  Monkey(Player& player, std::uint32_t seed) : player_(player), random_(seed) {}
+  /// What it draws reaches every upload, decoding and restore at any size, so it is drawn small: filling a phone's
+  /// pixels without a GPU would take the most of its time.
+  static constexpr Size kSurface{192, 256};
+
+  Monkey(Player& player, std::uint32_t seed);
+  ~Monkey() { player_.aroundUpdate = nullptr; }
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
 
   /// An event is a finger going down, one stroke of it, its lifting, or one of the mishaps.
   void play(long events);
@@ -29,6 +36,7 @@ class Monkey {
   Player& player_;
   std::mt19937 random_;
   std::array<Vec2, 3> fingers_;
+  long frames_ = 0;
 };
 
 }  // namespace clinic

@@ -119,7 +119,7 @@ void Player::loseContext() {
 
 void Player::draw() {
   director().draw();
-  glFlush();
+  glFinish();
 }
 
 Image Player::screenshot() {

@@ -62,8 +62,9 @@ class Player {
   void foreground();
   void loseContext();
 
-  /// Draws a frame and hands it to GL, as a phone's swap does. A driver that is never told to draw keeps every
-  /// texture of the frames waiting, even those deleted since.
+  /// Draws a frame and waits until GL has drawn it, as a phone's swap waits once a frame or two are queued. A driver
+  /// that is never told to draw keeps every texture of the frames waiting, even those deleted since, and one that is
+  /// never made to wait queues frames without end.
   void draw();
   Image screenshot();
   const std::vector<Event>& events() const { return events_; }

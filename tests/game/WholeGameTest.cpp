@@ -34,7 +34,7 @@ TEST_P(WildChild, CanLeaveTheLevelWhereverSheTakesOver) {
   struct HandOver {};
   const std::uint32_t seed = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1;
   for (std::uint32_t moment = 0;; ++moment) {
-    Child child(GetParam(), seed);
+    Child child({.start = std::to_string(GetParam()), .seed = seed, .frameSize = Monkey::kSurface});
     child.onLook = [left = moment](const std::string&) mutable {
       if (left-- == 0) throw HandOver{};
     };

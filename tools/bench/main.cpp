@@ -27,7 +27,8 @@ constexpr double kSlowestUpdate = 0.2;
 constexpr double kSlowestOpening = 50;
 constexpr double kMostMegabytes = 200;
 constexpr double kMostGrowthPercent = 5;
-constexpr const char* kMonkeyEvents = "40000";
+/// Each draws as it plays, which takes the most of its time.
+constexpr const char* kMonkeyEvents = "10000";
 constexpr const char* kMonkeySeed = "1000";
 constexpr std::array kFirstScreens{"title", "map", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr double kSlowestFill = 5;

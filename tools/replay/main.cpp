@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   std::ifstream file(scriptFile);
   if (!monkeyEvents && scriptFile != "-" && !file) return fail(kBadInput, "can't read " + scriptFile);
   try {
+    if (monkeyEvents) options.frameSize = clinic::Monkey::kSurface;
     clinic::Player player(options);
     if (monkeyEvents) return playMonkey(player, options.seed, *monkeyEvents);
     clinic::runScript(scriptFile == "-" ? std::cin : file, player);
