@@ -20,8 +20,8 @@ std::uint32_t bigEndian(std::string_view bytes) {
 
 using Codec = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
-Codec openPng(std::string_view file, spng_ihdr& header) {
-  Codec codec(spng_ctx_new(0), spng_ctx_free);
+Codec openPng(std::string_view file, spng_ihdr& header, int flags = 0) {
+  Codec codec(spng_ctx_new(flags), spng_ctx_free);
   spng_set_image_limits(codec.get(), kLongestSide, kLongestSide);
   if (spng_set_png_buffer(codec.get(), file.data(), file.size()) || spng_get_ihdr(codec.get(), &header)) codec.reset();
   return codec;
@@ -55,7 +55,9 @@ bool Image::isWholePng(std::string_view file) {
 
 std::optional<Image> Image::fromPng(std::string_view file) {
   spng_ihdr header{};
-  const Codec codec = openPng(file, header);
+  // The checksums of the chunks hold the data whole, so the pixels' own checksum, which costs a quarter of the time
+  // of decoding them, is left out.
+  const Codec codec = openPng(file, header, SPNG_CTX_IGNORE_ADLER32);
   if (!codec) return std::nullopt;
 
   Image image(static_cast<int>(header.width), static_cast<int>(header.height));
