@@ -74,15 +74,18 @@ void timeWholeGame(Child& child) {
   fmt::print("{:<20}{:8.2f}\n\n", "floor", frames.floor());
 
   double worstBack = 0;
+  std::string worstRow;
   std::string unmeasured;
   for (const Frames::Row& row : frames.rows()) {
     if (row.back) {
+      if (*row.back >= worstBack) worstRow = row.name;
       worstBack = std::max(worstBack, *row.back);
     } else {
       unmeasured += fmt::format("; {}", row.name);
     }
   }
   report("back from the background, first frame, ms", worstBack, kSlowestOpening);
+  fmt::print("{:<46}{}\n", "slowest back from the background", worstRow);
   if (!unmeasured.empty())
     fmt::print("{:<46}{}\n", "not shown long enough to go to the background", unmeasured.substr(2));
   fmt::print("\n");
