@@ -216,10 +216,12 @@ Ref<Texture> TextureCache::load(const std::string& file) {
 }
 
 void TextureCache::decodeAhead() {
+  // The first frame back from a lost context has the threads to itself; the rest follow from the next frame on.
+  if (std::exchange(isFirstFrameBack_, false)) return;
   if (!std::exchange(hasNewTextures_, false)) return;
   std::vector<FileTexture*> inUse;
   for (const auto& [file, texture] : textures_) {
-    if (texture.use_count() > 1) inUse.push_back(texture.get());
+    if (texture && (texture.use_count() > 1 || kept_.contains(file))) inUse.push_back(texture.get());
   }
   // The largest take longest, so they go first: the frame waits for the last to end.
   std::ranges::stable_sort(inUse, std::greater(), [](const FileTexture* texture) { return texture->pixelCount(); });
@@ -231,14 +233,14 @@ void TextureCache::decodeAgain() {
   for (const auto& [file, texture] : textures_) {
     if (!texture) continue;
     texture->forgetUpload();
-    if (texture.use_count() > 1 || kept_.contains(file)) wanted.push_back(texture.get());
+    if (texture->isInLastFrame()) wanted.push_back(texture.get());
   }
-  // The next frame shows what the last one did, so that goes first; the popups yet to open and the kept pictures
-  // follow.
-  std::ranges::stable_sort(wanted, std::greater(), [](const FileTexture* texture) {
-    return std::pair(texture->isInLastFrame(), texture->pixelCount());
-  });
+  // The next frame shows what the last one did. The popups yet to open wait for the frame after it, as they do when
+  // a screen opens, and so does the iris, kept for the next change of scene.
+  std::ranges::stable_sort(wanted, std::greater(), [](const FileTexture* texture) { return texture->pixelCount(); });
   for (FileTexture* texture : wanted) decodeAhead(*texture);
+  hasNewTextures_ = true;
+  isFirstFrameBack_ = true;
 }
 
 void TextureCache::reportFailures() {

@@ -37,8 +37,8 @@ class TextureCache {
   /// For a picture that many scenes show: it is prepared now, and its texture stays when the scene changes, so that
   /// it is decoded once.
   void keep(const std::string& file);
-  /// The GL context has gone, and the pixels with it: the pictures in use start decoding ahead again now, as at an
-  /// opening.
+  /// The GL context has gone, and the pixels with it: the pictures of the last frame start decoding ahead again now,
+  /// and the rest in use from the frame after the next.
   void decodeAgain();
   /// Reports each picture whose decoding ahead has failed since the last call.
   void reportFailures();
@@ -58,6 +58,7 @@ class TextureCache {
   std::set<std::string> kept_;
   std::unique_ptr<DecodingThreads> threads_;
   bool hasNewTextures_ = false;
+  bool isFirstFrameBack_ = false;
 };
 
 /// The pixels of a picture file; nothing if it is missing or damaged.
