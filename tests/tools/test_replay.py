@@ -24,6 +24,19 @@ class ReplayTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
+    def scratch_assets(self):
+        """A folder of the built assets, any of which `spoil(name, content)` replaces without touching the build's."""
+        assets = self.folder / "assets"
+        assets.mkdir()
+        for file in Path(os.environ["CLINIC_ASSETS"]).iterdir():
+            (assets / file.name).symlink_to(file)
+
+        def spoil(name, content):
+            (assets / name).unlink()
+            (assets / name).write_bytes(content)
+
+        return assets, spoil
+
     def test_prints_what_the_game_does_after_its_time(self):
         script = "# To the map.\n\nwait 6\nbackground\nwait 1\nforeground\nback  # now\nwait 2\n"
         run = replay(script, "--start", "1", "-")
@@ -53,15 +66,7 @@ class ReplayTest(unittest.TestCase):
         self.assertFalse(first == run("6"))
 
     def test_a_damaged_file_is_reported_when_it_is_loaded_and_a_name_of_any_bytes_is_escaped(self):
-        assets = self.folder / "assets"
-        assets.mkdir()
-        for file in Path(os.environ["CLINIC_ASSETS"]).iterdir():
-            (assets / file.name).symlink_to(file)
-
-        def spoil(name, content):
-            (assets / name).unlink()
-            (assets / name).write_bytes(content)
-
+        assets, spoil = self.scratch_assets()
         # Whole for their first third: the music for 20 seconds, and the picture for its header and its top rows.
         for name in ["MAIN  SCREEN MUSIC.mp3", "Main_Screen_Bg.png"]:
             whole = (assets / name).read_bytes()
@@ -83,10 +88,7 @@ class ReplayTest(unittest.TestCase):
         )
 
     def test_a_picture_that_fails_to_decode_ahead_is_reported_while_its_screen_is_open(self):
-        assets = self.folder / "assets"
-        assets.mkdir()
-        for file in Path(os.environ["CLINIC_ASSETS"]).iterdir():
-            (assets / file.name).symlink_to(file)
+        assets, spoil = self.scratch_assets()
 
         # The potion kitchen, which level 2 decodes ahead, keeps its header, but its pixels are one empty row under
         # checksums that hold.
@@ -95,8 +97,7 @@ class ReplayTest(unittest.TestCase):
 
         name = "Level_2_background_Mixing_Game.png"
         header = (assets / name).read_bytes()[8:33]
-        (assets / name).unlink()
-        (assets / name).write_bytes(b"\x89PNG\r\n\x1a\n" + header + chunk(b"IDAT", zlib.compress(b"\0")) + chunk(b"IEND", b""))
+        spoil(name, b"\x89PNG\r\n\x1a\n" + header + chunk(b"IDAT", zlib.compress(b"\0")) + chunk(b"IEND", b""))
 
         run = replay("wait 2\n", "--start", "2", "--assets", assets, "-")
         self.assertEqual(run.returncode, 0, run.stderr)
