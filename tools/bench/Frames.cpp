@@ -52,6 +52,8 @@ void Frames::time(const std::function<void()>& update) {
   const bool isBack = !row.back && row.updates.size() >= kBackAfter && !director().isChangingScene();
   if (++frame_ % kDrawEvery != 0 && frame_ > openingEnds_ && !isBack) return;
 
+  // Before the game's frame, so that the game's is always the last one drawn, as on a phone.
+  if (frame_ % kFloorEvery == 0 && !isBack) timeFloor();
   // As a phone does on most returns from the background.
   if (isBack) child_.loseContext();
   const double frameTime = updateTime + millisecondsOf([] {
@@ -71,7 +73,6 @@ void Frames::time(const std::function<void()>& update) {
     row.frames.push_back(frameTime);
     row.drawCalls.push_back(renderer().drawCalls());
   }
-  if (frame_ % kFloorEvery == 0) timeFloor();
 }
 
 void Frames::timeFloor() {

@@ -33,6 +33,9 @@ constexpr const char* kMonkeySeed = "1000";
 constexpr std::array kFirstScreens{"title", "map", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr double kSlowestFill = 5;
 constexpr double kSlowestStroke = 2;
+/// A play's frames cost the game the same each time, and a shared machine only ever adds to that: each figure of a
+/// screen is the lowest of a few plays.
+constexpr int kPlays = 3;
 
 int misses = 0;
 
@@ -55,35 +58,66 @@ double megabytes(const std::string& key) {
   return kilobytes / 1024;
 }
 
-void timeWholeGame(Child& child) {
+/// One play of the whole game, timed.
+struct Play {
+  std::vector<Frames::Row> rows;
+  double floor = 0;
+};
+
+Play playTimed() {
+  Child child({.waitsForDecoding = false});
   const Frames frames(child);
   playWholeGame(child);
   child.layer().add<LanguageSelection>({.z = 100000});
   child.wait(4);
+  return {frames.rows(), frames.floor()};
+}
 
-  fmt::print("{:<20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "milliseconds", "median", "floors", "99 %", "update",
-             "opening", "calls");
-  for (const Frames::Row& row : frames.rows()) {
-    const double median = percentile(row.frames, 0.5);
-    fmt::print("{:<20}{:8.2f} {}{}{}{}{:8}\n", row.name, median,
-               judged(median / frames.floor(), row.isPopup ? kPopupFloors : kScreenFloors),
-               judged(percentile(row.frames, 0.99), kSlowestFrame),
-               judged(percentile(row.updates, 0.5), kSlowestUpdate), judged(row.opening, kSlowestOpening),
-               percentile(row.drawCalls, 0.5));
+/// The lowest of a row's figure over the plays that have the row; a row that no play measured has none.
+std::optional<double> best(const std::vector<Play>& plays, const std::string& name,
+                           const std::function<std::optional<double>(const Frames::Row&, double floor)>& figure) {
+  std::optional<double> lowest;
+  for (const Play& play : plays) {
+    const auto row = std::ranges::find(play.rows, name, &Frames::Row::name);
+    if (row == play.rows.end()) continue;
+    if (const std::optional<double> value = figure(*row, play.floor))
+      lowest = std::min(lowest.value_or(*value), *value);
   }
-  fmt::print("{:<20}{:8.2f}\n\n", "floor", frames.floor());
+  return lowest;
+}
 
+void timeWholeGame() {
+  std::vector<Play> plays;
+  for (int play = 0; play < kPlays; ++play) plays.push_back(playTimed());
+
+  fmt::print("{:<20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}   (best of {} plays)\n", "milliseconds", "median", "floors",
+             "99 %", "update", "opening", "calls", kPlays);
   double worstBack = 0;
   std::string worstRow;
   std::string unmeasured;
-  for (const Frames::Row& row : frames.rows()) {
-    if (row.back) {
-      if (*row.back >= worstBack) worstRow = row.name;
-      worstBack = std::max(worstBack, *row.back);
+  for (const Frames::Row& row : plays.front().rows) {
+    const auto bestOf = [&](auto figure) { return best(plays, row.name, figure).value_or(0); };
+    using Timed = const Frames::Row&;
+    const double median = bestOf([](Timed timed, double) { return percentile(timed.frames, 0.5); });
+    const double floors = bestOf([](Timed timed, double floor) { return percentile(timed.frames, 0.5) / floor; });
+    fmt::print("{:<20}{:8.2f} {}{}{}{}{:8}\n", row.name, median,
+               judged(floors, row.isPopup ? kPopupFloors : kScreenFloors),
+               judged(bestOf([](Timed timed, double) { return percentile(timed.frames, 0.99); }), kSlowestFrame),
+               judged(bestOf([](Timed timed, double) { return percentile(timed.updates, 0.5); }), kSlowestUpdate),
+               judged(bestOf([](Timed timed, double) { return timed.opening; }), kSlowestOpening),
+               percentile(row.drawCalls, 0.5));
+
+    if (const std::optional<double> back = best(plays, row.name, [](Timed timed, double) { return timed.back; })) {
+      if (*back >= worstBack) worstRow = row.name;
+      worstBack = std::max(worstBack, *back);
     } else {
       unmeasured += fmt::format("; {}", row.name);
     }
   }
+  std::vector<double> floors;
+  for (const Play& play : plays) floors.push_back(play.floor);
+  fmt::print("{:<20}{:8.2f}\n\n", "floor", percentile(floors, 0.5));
+
   report("back from the background, first frame, ms", worstBack, kSlowestOpening);
   fmt::print("{:<46}{}\n", "slowest back from the background", worstRow);
   if (!unmeasured.empty())
@@ -192,8 +226,8 @@ void timePainting() {
 int main() try {
   setLogSink([](const std::string&) {});
   measureMonkeys();
+  timeWholeGame();
   Child child({.waitsForDecoding = false});
-  timeWholeGame(child);
   measureMemory(child);
   timePainting();
   fmt::print("\n{}\n",
