@@ -4,6 +4,7 @@
 #include "playthroughs/Playthroughs.h"
 #include "screens/LanguageSelection.h"
 #include "support/Readings.h"
+#include "support/RefusedThreads.h"
 #include "support/Scratch.h"
 
 namespace clinic {
@@ -149,6 +150,32 @@ TEST(DamagedFiles, ACharacterReadAheadIsReadOnceAndNotOnTheGameThread) {
   child.waitForScene("title");
   EXPECT_EQ(readings.begun().count("Character_brumo.json"), 1);
   EXPECT_EQ(readings.begunOnTheGameThread().count("Character_brumo.json"), 0);
+}
+
+// On a phone with no thread to spare, the pictures are decoded and the characters read on the game's own thread.
+TEST(DamagedFiles, AGameThatCanStartNoThreadOfItsOwnDoesItsReadingItselfAndPlaysOn) {
+  const Readings readings;
+  const RefusedThreads refused;
+  {
+    Child child(Player::Options{});
+    child.waitForScene("title");
+    child.screenshot();
+    child.wait(6);
+    child.tapAt(child.placeOf("Main_Screen_play.png"));
+    child.waitForScene("map");
+    child.screenshot();
+    EXPECT_THAT(child.missing(), testing::IsEmpty());
+  }
+  {
+    Child child(2);
+    child.screenshot();
+    playLevel2(child);
+    EXPECT_THAT(child.missing(), testing::IsEmpty());
+  }
+  EXPECT_THAT(readings.begun(),
+              testing::IsSupersetOf({"Character_brumo.json", "Main_Screen_Bg.png", "Level_2_i-pad.png"}));
+  EXPECT_EQ(readings.begunOnTheGameThread(), readings.begun());
+  EXPECT_GT(refused.refusals(), 0);
 }
 
 TEST(DamagedFiles, SettingsOfAnyTypeOrSizeLetTheGameStart) {
