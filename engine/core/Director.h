@@ -57,8 +57,8 @@ class Director {
   float frameInterval() const { return frameInterval_; }
   void setFrameInterval(float seconds) { frameInterval_ = seconds; }
 
-  /// Call after the GL context was lost and a new one made current. Textures return as they are drawn, their pictures
-  /// decoded ahead again from the next frame on.
+  /// Call after the GL context was lost and a new one made current. Textures return as they are drawn: the pictures of
+  /// the last frame are decoded ahead again at once, the others in use from the frame after the next.
   void restoreGraphics();
 
   void observe(std::string notification, std::function<void()> listener);
